@@ -1,0 +1,24 @@
+# One precompiled header of the standard library, glm and fmt serves every target.
+file(CONFIGURE OUTPUT common-headers.cpp CONTENT "")
+add_library(common-headers OBJECT ${CMAKE_BINARY_DIR}/common-headers.cpp)
+target_link_libraries(common-headers PUBLIC glm::glm fmt::fmt)
+target_precompile_headers(common-headers PRIVATE
+    <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional> <span>
+    <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+function(use_common_headers target)
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_compile_options(${target} PRIVATE -pthread)
+    target_precompile_headers(${target} REUSE_FROM common-headers)
+endfunction()
+target_compile_options(common-headers PRIVATE -pthread)
+
+# A layer is the library of every source in its folder, less the programs' entry points.
+function(add_layer name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "Main\\.cpp$")
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    use_common_headers(${name})
+endfunction()
