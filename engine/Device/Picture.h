@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace Engine
+{
+
+/// sRGB, with alpha that is not premultiplied.
+struct Pixel
+{
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// Pixels in memory, row by row from the top.
+struct Picture
+{
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Picture() = default;
+    /// A transparent picture.
+    Picture(int width, int height);
+
+    /// Draws SVG text as large as fits the size at its own proportions; a side of 0 is unbounded, and with both 0 it
+    /// keeps its own size. Throws when the text is not SVG.
+    static Picture FromSvg(std::string_view svg, int width, int height);
+
+    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+
+    /// Turns it upside down: GL's rows run from the bottom.
+    void FlipRows();
+
+    /// Throws when the file cannot be written.
+    void WritePng(const std::filesystem::path& file) const;
+};
+
+} // namespace Engine

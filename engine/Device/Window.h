@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/Core/Math.h"
+#include "engine/Device/Subsystem.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct SDL_Window;
+
+namespace Engine
+{
+
+struct WindowSettings
+{
+    std::string title;
+    /// Points; a dense display gives more pixels than that.
+    glm::ivec2 size{1280, 720};
+    /// A hidden window needs no display, has exactly `size` pixels and never waits for a refresh.
+    bool hidden = false;
+};
+
+/// The part of the window that no notch or rounded corner covers, in pixels from its bottom left corner.
+struct SafeArea
+{
+    Vec2 min{0};
+    Vec2 max{0};
+};
+
+/// A resizable window whose OpenGL ES 3.0 context is current from its construction. Its own framebuffer has depth and
+/// stencil and no multisampling. Whatever holds GL objects must be destroyed before it.
+class Window
+{
+public:
+    /// Throws, with a message meant for the player, when there is no display or no OpenGL ES 3.0.
+    explicit Window(const WindowSettings& settings = {});
+
+    glm::ivec2 PixelSize() const;
+    glm::ivec2 PointSize() const;
+    SafeArea GetSafeArea() const;
+
+    void SetIcon(std::string_view svg);
+
+    /// Shows what has been drawn.
+    void Swap();
+
+private:
+    Subsystem _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+};
+
+} // namespace Engine
