@@ -1,0 +1,20 @@
+#include "engine/Render/Cameras/CameraView.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace Engine
+{
+
+CameraView::CameraView(const Pose& pose, const Lens& lens, glm::ivec2 size) : pose(pose), lens(lens), size(size)
+{
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+
+    // Keeping the whole width would make a fisheye of a tall phone, so the two directions share the difference.
+    const float halfHeight = std::tan(glm::radians(lens.fieldOfView) / 2) / std::sqrt(std::min(aspect, 1.0f));
+    const float angle = 2 * std::atan(halfHeight);
+    this->lens.fieldOfView = glm::degrees(angle);
+    viewProjection = glm::perspectiveLH_NO(angle, aspect, lens.nearClip, lens.farClip) *
+                     glm::inverse(ToMatrix(pose.position, pose.rotation, Vec3(1)));
+}
+
+} // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Core/Math.h"
+
+namespace Engine
+{
+
+/// The optics of a camera.
+struct Lens
+{
+    /// Vertical, in degrees, on a surface that is wider than tall.
+    float fieldOfView = 60;
+    float nearClip = 0.2f;
+    float farClip = 400;
+};
+
+/// What a camera sees on a surface of some size: all that is needed to draw through it.
+struct CameraView
+{
+    /// On an upright surface the view grows taller, so that enough is left to see at the sides.
+    CameraView(const Pose& pose, const Lens& lens, glm::ivec2 size);
+
+    Pose pose;
+    /// The lens as it was fitted to the surface.
+    Lens lens;
+    /// In pixels.
+    glm::ivec2 size;
+    /// From the world to clip space.
+    Mat4 viewProjection;
+};
+
+} // namespace Engine

@@ -1,0 +1,98 @@
+#include "engine/Render/Gpu/Gpu.h"
+
+#include "engine/Render/Gpu/RenderTarget.h"
+#include "engine/Render/Gpu/VertexArray.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace Engine
+{
+namespace
+{
+
+void Switch(GLenum capability, bool on)
+{
+    (on ? glEnable : glDisable)(capability);
+}
+
+} // namespace
+
+void Gpu::SetTarget(const RenderTarget& target)
+{
+    Bind(target._name.Get(), target.Size());
+}
+
+void Gpu::SetWindowTarget(glm::ivec2 size)
+{
+    Bind(0, size);
+}
+
+void Gpu::Bind(unsigned framebuffer, glm::ivec2 size)
+{
+    _framebuffer = framebuffer;
+    _targetSize = size;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+}
+
+void Gpu::SetState(DrawState state)
+{
+    Switch(GL_DEPTH_TEST, state.depth != DrawState::Depth::Ignore);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(state.depth == DrawState::Depth::TestAndWrite);
+    Switch(GL_BLEND, state.blends);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Switch(GL_CULL_FACE, state.cullsBackFaces);
+    // In left-handed space, a triangle whose edges' cross product points at the viewer runs clockwise.
+    glFrontFace(GL_CW);
+}
+
+void Gpu::Clear(Vec4 color)
+{
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Gpu::ClearDepth()
+{
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void Gpu::Draw(const VertexArray& array, std::size_t count, std::size_t first, std::size_t instances)
+{
+    if (count == 0 || instances == 0)
+        return;
+    ++_drawCalls;
+    array.Bind();
+    if (array.IsIndexed())
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(first * sizeof(std::uint32_t)),
+                                static_cast<GLsizei>(instances));
+    else
+        glDrawArraysInstanced(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count),
+                              static_cast<GLsizei>(instances));
+}
+
+void Gpu::Resolve(const RenderTarget& source)
+{
+    const glm::ivec2 size = source.Size();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source._name.Get());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+}
+
+std::vector<std::uint8_t> Gpu::ReadPixels() const
+{
+    const std::ptrdiff_t row = _targetSize.x * 4;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(row * _targetSize.y));
+    glReadPixels(0, 0, _targetSize.x, _targetSize.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int y = 0; y < _targetSize.y / 2; ++y)
+        std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row, pixels.end() - (y + 1) * row);
+    return pixels;
+}
+
+} // namespace Engine

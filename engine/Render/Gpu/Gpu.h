@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/Core/Math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Engine
+{
+
+class RenderTarget;
+class VertexArray;
+
+/// How a draw meets what is on the target already.
+struct DrawState
+{
+    enum class Depth
+    {
+        Ignore,
+        Test,
+        TestAndWrite
+    };
+
+    Depth depth = Depth::Ignore;
+    /// Blends colours that are premultiplied by their alpha, so that an alpha of zero adds light.
+    bool blends = false;
+    bool cullsBackFaces = false;
+};
+
+/// Gives the graphics context its orders, and counts the draw calls.
+class Gpu
+{
+public:
+    /// Where the next draws go.
+    void SetTarget(const RenderTarget& target);
+    void SetWindowTarget(glm::ivec2 size);
+    glm::ivec2 TargetSize() const { return _targetSize; }
+
+    void SetState(DrawState state);
+
+    /// Fills the target's colour, and makes its depth the farthest. Set the state anew after either.
+    void Clear(Vec4 color);
+    void ClearDepth();
+
+    /// Draws `count` indices, or vertices of an array without indices, as triangles with the program in use.
+    void Draw(const VertexArray& array, std::size_t count, std::size_t first = 0, std::size_t instances = 1);
+
+    /// Averages the samples of `source` onto the target, which must be of the same size.
+    void Resolve(const RenderTarget& source);
+
+    /// The target's picture as RGBA bytes, top row first. Waits for all drawing to end.
+    std::vector<std::uint8_t> ReadPixels() const;
+
+    /// How many draw calls were ever made: the difference over a frame is that frame's.
+    std::int64_t DrawCalls() const { return _drawCalls; }
+
+private:
+    void Bind(unsigned framebuffer, glm::ivec2 size);
+
+    unsigned _framebuffer = 0;
+    glm::ivec2 _targetSize{0};
+    std::int64_t _drawCalls = 0;
+};
+
+} // namespace Engine
