@@ -1,0 +1,77 @@
+#include "engine/Core/Signal.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Engine
+{
+
+Subscription& Subscription::operator=(Subscription&& other) noexcept
+{
+    if (this != &other)
+    {
+        Reset();
+        _source = std::move(other._source);
+        _id = other._id;
+    }
+    return *this;
+}
+
+void Subscription::Reset()
+{
+    if (const auto source = std::exchange(_source, {}).lock())
+        source->Cancel(_id);
+}
+
+namespace Detail
+{
+
+std::uint64_t ListenerList::Add(std::function<void(const void*)> call)
+{
+    _listeners.push_back(std::make_unique<Listener>(Listener{++_lastId, true, std::move(call)}));
+    return _lastId;
+}
+
+void ListenerList::Call(const void* arguments)
+{
+    struct Emission
+    {
+        ListenerList& list;
+        ~Emission()
+        {
+            --list._depth;
+            list.Sweep();
+        }
+    };
+
+    ++_depth;
+    const Emission emission{*this};
+    for (std::size_t i = 0, count = _listeners.size(); i < count; ++i)
+        if (_listeners[i]->alive)
+            _listeners[i]->call(arguments);
+}
+
+void ListenerList::Cancel(std::uint64_t id)
+{
+    for (const auto& listener : _listeners)
+        if (listener->id == id)
+            listener->alive = false;
+    Sweep();
+}
+
+void ListenerList::Clear()
+{
+    for (const auto& listener : _listeners)
+        listener->alive = false;
+    Sweep();
+}
+
+void ListenerList::Sweep()
+{
+    // A listener that is running must not be freed, so the list only shrinks between emissions.
+    if (_depth == 0)
+        std::erase_if(_listeners, [](const auto& listener) { return !listener->alive; });
+}
+
+} // namespace Detail
+} // namespace Engine

@@ -1,0 +1,104 @@
+#include "engine/Assets/Assets.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine
+{
+namespace
+{
+
+enum class Size
+{
+    Small = 1,
+    Large = 2
+};
+
+constexpr auto EnumNames(Size)
+{
+    return std::to_array<EnumName<Size>>({{Size::Small, "small"}, {Size::Large, "large"}});
+}
+
+struct Crate
+{
+    int count = 1;
+    Vec3 scale{1};
+    Color color;
+    std::map<Size, float> weights;
+    std::optional<std::string> label;
+    std::vector<Asset<Crate>> contents;
+
+    void Describe(Fields& fields)
+    {
+        fields("count", count)("scale", scale)("color", color)("weights", weights)("label", label);
+        fields("contents", contents);
+        fields.Require("count", count > 0, "must be positive");
+    }
+};
+
+} // namespace
+
+TEST(Assets, ARecordReadsBackAsItWasWritten)
+{
+    const Crate crate{7, {0.1f, 1e-7f, 16777216}, {1, 0, 0, 0}, {{Size::Large, 0.2f}}, "Ящик \"1\"\n"};
+
+    const std::string text = ToJson(crate).Dump();
+    const Crate read = FromJson<Crate>(Json::Parse(text), {});
+
+    EXPECT_THAT(text, testing::StartsWith(R"({"count":7,"scale":[0.1,)"));
+    EXPECT_EQ(std::tie(read.scale, read.color, read.weights, read.label),
+              std::tie(crate.scale, crate.color, crate.weights, crate.label));
+}
+
+TEST(Assets, AMistakeNamesItsFileAndField)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"cuont": 1})", "Crate: cuont: unknown key"},
+        {R"({"count": 1.5})", "Crate: count: expected a whole number"},
+        {R"({"count": 3000000000})", "Crate: count: is out of range"},
+        {R"({"count": 0})", "Crate: count: must be positive"},
+        {R"({"scale": [1, "2", 3]})", "Crate: scale[1]: expected a number"},
+        {R"({"weights": {"huge": 1}})", "Crate: weights.huge: expected one of: small large"},
+        {R"({"contents": [{"color": "red"}]})", "Crate: contents[0].color: expected a colour"},
+        {R"({"contents": ["Nowhere"]})", "Crate: contents[0]: there is no asset \"Nowhere\""},
+        {R"({"contents": ["Crate"]})", "Crate: contains itself"},
+        {R"({"count": )", "Crate: parse error at line 1"},
+        {std::string(100000, '['), "Crate: nested too deeply"},
+    };
+    for (const auto& mistake : cases)
+    {
+        const Testing::TemporaryFolder folder;
+        folder.Write("Crate.json", mistake.first);
+        EXPECT_THAT([&] { Assets(folder.Path()).Load<Crate>("Crate"); },
+                    testing::ThrowsMessage<ContentError>(testing::StartsWith(mistake.second)));
+    }
+}
+
+TEST(Assets, EqualRecordsAreOneAssetAndTakeTheThemesConstants)
+{
+    const Testing::TemporaryFolder folder;
+    folder.Write("Theme.json", R"({"constants": {"dozen": 12}})");
+    folder.Write("Crate.json", R"({"contents": [{"count": "$dozen"}, {"count": 12}, {"count": 2}]})");
+    Assets assets(folder.Path());
+
+    const auto& contents = assets.Load<Crate>("Crate")->contents;
+
+    EXPECT_EQ(contents[0], contents[1]);
+    EXPECT_EQ(contents[2]->count, 2);
+}
+
+TEST(Assets, NoPathLeadsOutOfTheFolder)
+{
+    const Testing::TemporaryFolder folder;
+    folder.Write("Secret.json", "{}");
+    folder.Write("assets/Inner/Crate.json", "{}");
+    Assets assets(folder.Path() / "assets");
+
+    EXPECT_TRUE(assets.Find<Crate>("Inner/Crate"));
+    for (const std::string& path :
+         {std::string("../Secret"), std::string("Inner/../../Secret"), (folder.Path() / "Secret").string()})
+        EXPECT_FALSE(assets.Find<Crate>(path)) << path;
+    EXPECT_TRUE(assets.LoadAll<Crate>("..").empty());
+}
+
+} // namespace Engine

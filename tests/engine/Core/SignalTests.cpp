@@ -1,0 +1,48 @@
+#include "engine/Core/Signal.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine
+{
+
+TEST(Signal, AnEmissionSkipsListenersThatDiedAndThoseThatJoinedMeanwhile)
+{
+    Signal<int> signal;
+    std::string calls;
+    Subscription doomed, late;
+    const Subscription first = signal.Subscribe(
+        [&](int round)
+        {
+            calls += 'a';
+            doomed.Reset();
+            if (round == 1)
+                late = signal.Subscribe([&] { calls += 'c'; });
+        });
+    doomed = signal.Subscribe([&] { calls += 'b'; });
+
+    signal.Emit(1);
+    signal.Emit(2);
+
+    EXPECT_EQ(calls, "aac");
+}
+
+TEST(Signal, AListenerMayEndItselfAndDestroyTheSignal)
+{
+    auto signal = std::make_unique<Signal<>>();
+    Subscription own;
+    std::string seen;
+    own = signal->Subscribe(
+        [&, captured = std::string(40, 'x')]
+        {
+            own.Reset();
+            signal.reset();
+            seen = captured;
+        });
+    const Subscription outliving = signal->Subscribe([] {});
+
+    signal->Emit();
+
+    EXPECT_EQ(seen.size(), 40u);
+}
+
+} // namespace Engine
