@@ -77,10 +77,10 @@ const Json* Assets::FindStyle(std::string_view name) const
     return styles ? styles->Find(name) : nullptr;
 }
 
-void Assets::Clear()
+bool Assets::IsConstant(std::string_view name) const
 {
-    _inlineEntries.clear();
-    _entries.clear();
+    const Json* constants = _theme.Find("constants");
+    return constants && constants->Find(name);
 }
 
 const Assets::Entry* Assets::Cached(TypeId type, std::string_view key) const

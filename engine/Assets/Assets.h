@@ -97,9 +97,7 @@ public:
 
     /// A named fragment of a template, from the theme's styles; none when there is no such style.
     const Json* FindStyle(std::string_view name) const;
-
-    /// Frees every asset. Nothing may hold one any longer.
-    void Clear();
+    bool IsConstant(std::string_view name) const;
 
 private:
     struct Entry

@@ -1,0 +1,125 @@
+#include "engine/Application.h"
+
+#include "engine/Container/ScopeBuilder.h"
+#include "engine/Core/Random.h"
+#include "engine/Core/Time.h"
+#include "engine/Device/Input.h"
+#include "engine/Device/Window.h"
+#include "engine/Motion/CountdownTimer.h"
+#include "engine/Motion/Tweens.h"
+#include "engine/Scene/ComponentRegistry.h"
+#include "engine/Scene/Scenes.h"
+#include "engine/Scene/World.h"
+
+namespace Engine
+{
+
+/// In order of dependency: each may use those above it, and is destroyed before them.
+struct Application::Systems
+{
+    explicit Systems(ApplicationSettings given) : settings(std::move(given)) {}
+
+    void RegisterIn(ScopeBuilder& builder)
+    {
+        builder.Instance(log);
+        builder.Instance(time);
+        builder.Instance(random);
+        builder.Instance(assets);
+        builder.Instance(input);
+        builder.Instance(world);
+        builder.Instance(timers);
+        builder.Instance(tweens);
+        builder.Instance(scenes);
+        builder.Scoped<Spawner>();
+        if (settings.window)
+            builder.Instance(*settings.window);
+    }
+
+    ApplicationSettings settings;
+    Log log{settings.logSink};
+    Time time;
+    Random random{settings.seed};
+    Assets assets{settings.assetsFolder};
+    Input input;
+    ComponentRegistry components;
+    World world{time, log, assets, components};
+    Timers timers;
+    Tweens tweens{world};
+
+    ScopeStack scopes{log};
+    Scenes scenes{world, assets, scopes};
+};
+
+Application::Application(ApplicationSettings settings) : _systems(std::make_unique<Systems>(std::move(settings)))
+{
+    _systems->scopes.Push([this](ScopeBuilder& builder) { _systems->RegisterIn(builder); });
+}
+
+Application::~Application()
+{
+    // Objects go first: their components hold on to services and systems.
+    _systems->world.UnloadAll();
+}
+
+ComponentRegistry& Application::Components()
+{
+    return _systems->components;
+}
+
+Scope& Application::InnermostScope()
+{
+    return _systems->scopes.Top();
+}
+
+void Application::Launch(const ScopeStack::Configure& configure)
+{
+    _systems->scopes.Push(configure);
+}
+
+void Application::Frame(double realSeconds)
+{
+    Systems& systems = *_systems;
+    AdvanceClocks(realSeconds);
+
+    systems.input.BeginFrame();
+
+    systems.scopes.Start();
+    systems.world.RunStarts();
+
+    RunFixedSteps();
+
+    systems.scopes.Tick();
+    systems.world.Guarded("Timers", [&] { systems.timers.ticked.Emit(systems.time.delta); });
+    systems.world.RunUpdate();
+    systems.world.RunRoutines();
+    systems.tweens.Update();
+
+    systems.world.RunLateUpdate();
+
+    systems.world.EndFrame();
+    systems.scenes.Advance();
+}
+
+void Application::AdvanceClocks(double realSeconds)
+{
+    Time& time = _systems->time;
+    ++time.frame;
+    time.realNow += realSeconds;
+    time.realDelta = std::min(static_cast<float>(realSeconds), Time::MaxDelta);
+    time.delta = time.realDelta * time.scale;
+    time.now += time.delta;
+}
+
+void Application::RunFixedSteps()
+{
+    Time& time = _systems->time;
+    // Without the slack, frames that last a whole number of steps would now and then round to one step fewer.
+    constexpr double Slack = 1e-6;
+    for (_unstepped += time.delta; _unstepped + Slack >= Time::FixedStep; _unstepped -= Time::FixedStep)
+    {
+        _systems->world.RunFixedStep();
+    }
+    time.interpolation = std::max(static_cast<float>(_unstepped) / Time::FixedStep, 0.0f);
+}
+
+} // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/Container/Scope.h"
+#include "engine/Container/ScopeStack.h"
+#include "engine/Core/Log.h"
+
+#include <filesystem>
+
+namespace Engine
+{
+
+class ComponentRegistry;
+class Window;
+
+/// All that an application takes from outside. What is pointed to outlives it.
+struct ApplicationSettings
+{
+    std::filesystem::path assetsFolder;
+    /// Without a window the game runs all the same, and nothing is drawn.
+    Window* window = nullptr;
+    /// The same seed and the same input give the same run.
+    std::uint64_t seed = 0;
+    Log::Sink logSink;
+};
+
+/// Owns the engine's systems, the world and the scopes, and runs the frame. Every system can be resolved by its class.
+class Application
+{
+public:
+    explicit Application(ApplicationSettings settings);
+    ~Application();
+
+    ComponentRegistry& Components();
+
+    /// Builds the game's own scope over the engine's, which runs its initialize operations.
+    void Launch(const ScopeStack::Configure& configure);
+
+    /// Runs one frame that comes `realSeconds` after the last. Nothing in it sleeps or waits.
+    void Frame(double realSeconds);
+
+    /// A service of the innermost scope.
+    template <class T>
+    T& Get()
+    {
+        return InnermostScope().Resolve<T>();
+    }
+    Scope& InnermostScope();
+
+private:
+    struct Systems;
+
+    void AdvanceClocks(double realSeconds);
+    void RunFixedSteps();
+
+    std::unique_ptr<Systems> _systems;
+    /// Game time that fixed steps have yet to cover.
+    double _unstepped = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,72 @@
+#include "engine/Scene/Component.h"
+
+#include "engine/Core/Time.h"
+#include "engine/Scene/World.h"
+
+namespace Engine
+{
+namespace
+{
+
+Routine CallLater(float delay, std::function<void()> call)
+{
+    co_await Seconds(delay);
+    call();
+}
+
+Routine CallRepeatedly(const Time& time, float delay, float interval, std::function<void()> call)
+{
+    // Counted from the start, so that frames of any length add no drift.
+    for (double due = time.now + delay;; due += interval)
+    {
+        co_await Seconds(static_cast<float>(due - time.now));
+        call();
+    }
+}
+
+} // namespace
+
+void Component::SetEnabled(bool enabled)
+{
+    if (std::exchange(_enabled, enabled) != enabled)
+        GetWorld().RefreshActivation(*this);
+}
+
+TaskId Component::StartRoutine(Routine routine)
+{
+    _hasTasks = true;
+    return _active ? GetWorld()._scheduler->Start(*this, Scheduler::Span::WhileActive, std::move(routine)) : 0;
+}
+
+TaskId Component::Schedule(float delay, std::function<void()> call)
+{
+    _hasTasks = true;
+    Scheduler& scheduler = *GetWorld()._scheduler;
+    return IsAlive() ? scheduler.Start(*this, Scheduler::Span::WhileAlive, CallLater(delay, std::move(call))) : 0;
+}
+
+TaskId Component::ScheduleRepeating(float delay, float interval, std::function<void()> call)
+{
+    _hasTasks = true;
+    Routine calls = CallRepeatedly(GetWorld().GetTime(), delay, interval, std::move(call));
+    return IsAlive() ? GetWorld()._scheduler->Start(*this, Scheduler::Span::WhileAlive, std::move(calls)) : 0;
+}
+
+void Component::Cancel(TaskId task)
+{
+    GetWorld()._scheduler->Cancel(task);
+}
+
+Subscription Component::TokenFor(TaskId task)
+{
+    return {GetWorld()._scheduler, task};
+}
+
+Operation Operations::Find(Component& component, std::string_view name)
+{
+    Operations operations(component, name);
+    component.Expose(operations);
+    return std::move(operations._found);
+}
+
+} // namespace Engine

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "engine/Assets/Assets.h"
+#include "engine/Core/Signal.h"
+#include "engine/Scene/Linker.h"
+#include "engine/Scene/Object.h"
+#include "engine/Scene/Scheduler.h"
+#include "engine/Scene/Spawner.h"
+
+namespace Engine
+{
+
+/// Behaviour on an object. A component that depends on services or engine systems declares a public
+/// `void Construct(Service& needed, Other* optional)`, which is called once, after its fields are read and before its
+/// creation step, also when it is inactive.
+///
+/// An exception in any of its steps is logged with the object's path and ends only that call.
+class Component : public Entity
+{
+public:
+    /// The fields that its template sets.
+    virtual void Describe(Fields&) {}
+    virtual void Expose(Operations&) {}
+
+    Object& GetObject() const { return *_object; }
+    World& GetWorld() const { return _object->GetWorld(); }
+    std::string Path() const override { return _object->Path(); }
+    /// The name it is registered under; empty for one that was added by code.
+    std::string_view TypeName() const { return _typeName; }
+
+    /// True between its activation and deactivation steps: it is enabled, on an active object.
+    bool IsActive() const { return _active; }
+    bool IsEnabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+
+    /// Runs the routine at once up to its first wait. It stops when the component is deactivated, and an inactive
+    /// component starts none.
+    TaskId StartRoutine(Routine routine);
+    /// Calls after seconds of game time, active or not, unless the component is destroyed first.
+    TaskId Schedule(float delay, std::function<void()> call);
+    TaskId ScheduleRepeating(float delay, float interval, std::function<void()> call);
+    void Cancel(TaskId task);
+    /// A token that cancels the task when it dies, for a task that runs on behalf of someone else.
+    Subscription TokenFor(TaskId task);
+
+    /// Wraps a callback that someone else will store, so that it does nothing once this component is gone.
+    template <class Callback>
+    auto Guard(Callback callback)
+    {
+        return [self = Handle<Component>(this), callback = std::move(callback)](auto&&... arguments)
+        {
+            if (self)
+                callback(arguments...);
+        };
+    }
+
+protected:
+    /// Once, inside its object's first activation; every reference and dependency is there.
+    virtual void OnCreate() {}
+    virtual void OnActivate() {}
+    /// Once, before its first update and never inside creation.
+    virtual void OnStart() {}
+    virtual void OnDeactivate() {}
+    /// Only after a creation step.
+    virtual void OnDestroy() {}
+
+    /// Subscribes to a signal, channel, event or reactive value until the component is destroyed.
+    template <class Source, class Listener>
+    void Listen(const Source& source, Listener listener)
+    {
+        _whileAlive += source.Subscribe(std::move(listener));
+    }
+
+    /// The same until it is deactivated; call it in the activation step.
+    template <class Source, class Listener>
+    void ListenWhileActive(const Source& source, Listener listener)
+    {
+        _whileActive += source.Subscribe(std::move(listener));
+    }
+
+    /// Shows a reactive value now, and every later one until the component is deactivated.
+    template <class Reactive, class Listener>
+    void Follow(const Reactive& reactive, Listener listener)
+    {
+        ListenWhileActive(reactive, listener);
+        if constexpr (std::is_invocable_v<Listener&>)
+            listener();
+        else
+            listener(reactive.Value());
+    }
+
+    /// Creates objects with the scope that injected this one.
+    Spawner GetSpawner() const { return {GetWorld(), _object->GetScope()}; }
+
+private:
+    friend class Spawner;
+    friend class World;
+
+    enum Phase : std::uint8_t
+    {
+        FixedStep,
+        Update,
+        LateUpdate,
+        PhaseCount
+    };
+
+    // Override these; they are private because a component that does not is never called for that phase again.
+    virtual void OnFixedStep(float /*seconds*/) { _ignores[FixedStep] = true; }
+    virtual void OnUpdate(float /*seconds*/) { _ignores[Update] = true; }
+    virtual void OnLateUpdate(float /*seconds*/) { _ignores[LateUpdate] = true; }
+
+    Object* _object = nullptr;
+    std::string_view _typeName;
+    Subscriptions _whileAlive;
+    Subscriptions _whileActive;
+    bool _ignores[PhaseCount] = {};
+    bool _listed[PhaseCount] = {};
+    bool _enabled = true;
+    bool _created = false;
+    bool _active = false;
+    bool _started = false;
+    bool _hasTasks = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Core/Math.h"
+
+#include <functional>
+#include <string_view>
+#include <variant>
+
+namespace Engine
+{
+
+class Component;
+
+using OperationArgument = std::variant<std::monostate, bool, float, Vec2, std::string_view>;
+using Operation = std::function<void(const OperationArgument&)>;
+
+/// The operations that a component lets templates and animation events call by name:
+///
+///     void Expose(Operations& operations) override { operations("Close", &UIScreen::Close); }
+///
+/// One takes nothing, or one `bool`, `float`, `Vec2` or `std::string_view`.
+class Operations
+{
+public:
+    /// The component's operation of that name; empty when it has none.
+    static Operation Find(Component& component, std::string_view name);
+
+    template <class T, class Result, class... Parameter>
+    Operations& operator()(std::string_view name, Result (T::*operation)(Parameter...))
+    {
+        if (name == _wanted)
+            _found = [&target = static_cast<T&>(_component), operation]([[maybe_unused]] const OperationArgument& given)
+            { (target.*operation)(std::get<std::decay_t<Parameter>>(given)...); };
+        return *this;
+    }
+
+private:
+    Operations(Component& component, std::string_view wanted) : _component(component), _wanted(wanted) {}
+
+    Component& _component;
+    std::string_view _wanted;
+    Operation _found;
+};
+
+} // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/Core/Signal.h"
+#include "engine/Scene/Handle.h"
+#include "engine/Scene/Routine.h"
+
+namespace Engine
+{
+
+class Log;
+struct Time;
+
+/// Names a running routine or a scheduled call; 0 names none.
+using TaskId = std::uint64_t;
+
+/// Resumes routines once a frame, in the order in which they were started. Components use it through
+/// `StartRoutine` and `Schedule`.
+class Scheduler final : public Subscription::Source
+{
+public:
+    enum class Span
+    {
+        WhileActive,
+        WhileAlive
+    };
+
+    Scheduler(const Time& time, const Log& log);
+    ~Scheduler() override;
+
+    /// Runs the routine at once up to its first wait.
+    TaskId Start(const Entity& owner, Span span, Routine routine);
+    void Cancel(TaskId id) override;
+    /// Ends the owner's tasks that last no longer than `span`.
+    void CancelAll(const Entity& owner, Span span);
+
+    void Update();
+
+private:
+    struct Task;
+
+    void Resume(Task& task);
+    void End(Task& task);
+
+    const Time& _time;
+    const Log& _log;
+    std::vector<std::unique_ptr<Task>> _tasks;
+    TaskId _lastId = 0;
+};
+
+} // namespace Engine
