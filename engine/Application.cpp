@@ -1,10 +1,12 @@
 #include "engine/Application.h"
 
+#include "engine/Canvas/CanvasSystem.h"
 #include "engine/Container/ScopeBuilder.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
 #include "engine/Device/Input.h"
 #include "engine/Device/Window.h"
+#include "engine/Localization/Localization.h"
 #include "engine/Motion/CountdownTimer.h"
 #include "engine/Motion/Tweens.h"
 #include "engine/Scene/ComponentRegistry.h"
@@ -29,6 +31,8 @@ struct Application::Systems
         builder.Instance(world);
         builder.Instance(timers);
         builder.Instance(tweens);
+        builder.Instance(localization);
+        builder.Instance(canvases);
         builder.Instance(scenes);
         builder.Scoped<Spawner>();
         if (settings.window)
@@ -45,6 +49,8 @@ struct Application::Systems
     World world{time, log, assets, components};
     Timers timers;
     Tweens tweens{world};
+    Localization localization{assets, log};
+    CanvasSystem canvases{assets};
 
     ScopeStack scopes{log};
     Scenes scenes{world, assets, scopes};
@@ -52,6 +58,7 @@ struct Application::Systems
 
 Application::Application(ApplicationSettings settings) : _systems(std::make_unique<Systems>(std::move(settings)))
 {
+    RegisterCanvasComponents(_systems->components);
     _systems->scopes.Push([this](ScopeBuilder& builder) { _systems->RegisterIn(builder); });
 }
 
@@ -82,6 +89,9 @@ void Application::Frame(double realSeconds)
     AdvanceClocks(realSeconds);
 
     systems.input.BeginFrame();
+    if (systems.settings.window)
+        systems.canvases.SetScreen(Screen::Of(*systems.settings.window));
+    systems.canvases.RoutePointers(systems.input);
 
     systems.scopes.Start();
     systems.world.RunStarts();

@@ -28,8 +28,10 @@ Routine CallRepeatedly(const Time& time, float delay, float interval, std::funct
 
 void Component::SetEnabled(bool enabled)
 {
-    if (std::exchange(_enabled, enabled) != enabled)
-        GetWorld().RefreshActivation(*this);
+    if (std::exchange(_enabled, enabled) == enabled)
+        return;
+    _object->MarkTreeChanged();
+    GetWorld().RefreshActivation(*this);
 }
 
 TaskId Component::StartRoutine(Routine routine)

@@ -55,7 +55,7 @@ public:
     void SetSiblingIndex(int index);
     /// The nearest descendant of that name; "A/B" looks for B below A.
     Object* Find(std::string_view path) const;
-    /// Changes whenever it or a descendant is added, removed, reordered, or switched on or off.
+    /// Changes whenever it, a descendant or a component of theirs is added, removed, reordered, or switched on or off.
     std::uint32_t TreeVersion() const { return _treeVersion; }
 
     Vec3 LocalPosition() const { return _local.position; }
@@ -141,6 +141,7 @@ public:
     void Send(std::string_view operation, const OperationArgument& argument = {});
 
 private:
+    friend class Component;
     friend class Spawner;
     friend class World;
 

@@ -1,0 +1,21 @@
+#include "engine/Canvas/Area.h"
+
+namespace Engine
+{
+
+Vec2 Affine::Unmap(Vec2 point) const
+{
+    const float determinant = Determinant();
+    if (determinant == 0)
+        return Vec2(0);
+    const Vec2 away = point - origin;
+    return Vec2(away.x * y.y - away.y * y.x, x.x * away.y - x.y * away.x) / determinant;
+}
+
+Area Affine::Bounds(const Area& area) const
+{
+    const Vec2 size = area.Size();
+    return Area::Around(*this * area.Center(), glm::abs(x) * size.x + glm::abs(y) * size.y);
+}
+
+} // namespace Engine

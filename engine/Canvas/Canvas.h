@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/Canvas/CanvasTree.h"
+#include "engine/Canvas/Widget.h"
+
+namespace Engine
+{
+
+class CanvasSystem;
+
+/// The root of a tree of widgets, or a layer inside one. Disabling it hides all that is under it.
+class Canvas final : public Widget
+{
+public:
+    enum class Mode
+    {
+        /// On the screen, for as long as its camera is active or it has none. Under another canvas it is a layer of
+        /// that one, drawn in sibling order.
+        Camera,
+        /// On the screen above those, whatever it is under.
+        Overlay,
+        /// In the world at its object's pose, read looking along the object's forward axis. It takes no pointer.
+        World
+    };
+
+    /// The canvas that lays out and draws this object, if any.
+    static Canvas* RootOf(const Object& object);
+
+    void Construct(CanvasSystem& system) { _system = &system; }
+    void Describe(Fields& fields) override;
+
+    Mode GetMode() const { return _mode; }
+    bool StandsAlone() const { return _mode != Mode::Camera; }
+    /// Among canvases of one mode, the higher is drawn above.
+    int SortOrder() const { return _sortOrder; }
+    void SetCamera(Handle<Component> camera) { _camera = camera; }
+    /// The whole of this size is always on the screen, turned with it, and the canvas is longer on one side.
+    void SetReferenceResolution(Vec2 size);
+    bool ReceivesPointer() const { return _receivesPointer; }
+    void SetReceivesPointer(bool receives) { _receivesPointer = receives; }
+
+    /// The rest is for root canvases.
+    bool IsShown() const;
+    /// Pixels in a canvas unit.
+    float Scale() const;
+    /// From the pixels of a canvas in the world to that world.
+    Mat4 ToWorld() const;
+    /// Metres beyond which a canvas in the world is not drawn.
+    float Range() const { return _range; }
+
+    void Invalidate() { _arranged = false; }
+    /// Does nothing when nothing has changed. The tree is good until an object under the canvas changes.
+    const CanvasTree& LayOut();
+
+private:
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+    CanvasSystem* _system = nullptr;
+    Mode _mode = Mode::Camera;
+    int _sortOrder = 0;
+    Handle<Component> _camera;
+    Vec2 _referenceResolution{1920, 1080};
+    bool _receivesPointer = true;
+    float _unitsPerMetre = 100;
+    float _range = 60;
+
+    CanvasTree _tree;
+    std::optional<std::uint32_t> _gatheredVersion;
+    Screen _screen;
+    bool _arranged = false;
+};
+
+constexpr auto EnumNames(Canvas::Mode)
+{
+    using Mode = Canvas::Mode;
+    return std::to_array<EnumName<Mode>>(
+        {{Mode::Camera, "camera"}, {Mode::Overlay, "overlay"}, {Mode::World, "world"}});
+}
+
+} // namespace Engine

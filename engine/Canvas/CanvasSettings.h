@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Assets/Assets.h"
+#include "engine/Canvas/Graphics/Sprite.h"
+#include "engine/Canvas/Typography/Font.h"
+
+namespace Engine
+{
+
+/// `Settings/Canvas`.
+struct CanvasSettings
+{
+    Asset<Font> font;
+    /// What `<sprite name="...">` can name in a text.
+    std::map<std::string, Asset<Sprite>, std::less<>> inlineSprites;
+    /// Canvas units that a press must travel to become a drag.
+    float dragThreshold = 18;
+
+    void Describe(Fields& fields)
+    {
+        fields.Required("font", font)("inlineSprites", inlineSprites)("dragThreshold", dragThreshold);
+    }
+};
+
+} // namespace Engine

@@ -1,0 +1,97 @@
+#include "engine/Canvas/Drawing/CanvasAtlas.h"
+
+#include "engine/Canvas/Typography/Font.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine
+{
+namespace
+{
+
+constexpr int FirstSide = 2048;
+constexpr int LargestSide = 4096;
+constexpr float SmallestSprite = 32;
+constexpr float LargestSprite = 1024;
+/// Sprites come in a few sizes to each doubling: enough that none is shrunk far, which would make its edges ragged,
+/// and few enough that resizing the window does not draw each anew every frame.
+constexpr float SizesPerDoubling = 3;
+
+int RoundUpSize(float pixels)
+{
+    const float doublings = std::log2(std::clamp(pixels, SmallestSprite, LargestSprite));
+    return static_cast<int>(std::lround(std::exp2(std::ceil(doublings * SizesPerDoubling) / SizesPerDoubling)));
+}
+
+} // namespace
+
+CanvasAtlas::CanvasAtlas(SpriteDrawer drawSprite)
+    : _drawSprite(std::move(drawSprite)), _texture(glm::ivec2(FirstSide)), _packer(FirstSide)
+{
+}
+
+const CanvasAtlas::Glyph& CanvasAtlas::Find(const Font& font, char32_t letter)
+{
+    const auto [entry, isNew] = _glyphs.try_emplace({&font, letter});
+    if (isNew)
+    {
+        const Font::Glyph glyph = font.Draw(letter);
+        entry->second = {.place = Add(glyph.field), .bounds = glyph.bounds};
+    }
+    return entry->second;
+}
+
+const Area& CanvasAtlas::Find(const Sprite& sprite, float pixels)
+{
+    const int size = RoundUpSize(pixels);
+    const auto [entry, isNew] = _sprites.try_emplace({&sprite, size});
+    if (isNew)
+        entry->second = Add(_drawSprite(sprite, size));
+    return entry->second;
+}
+
+void CanvasAtlas::Clear()
+{
+    _packer = ShelfPacker(_texture.Size().x);
+    _glyphs.clear();
+    _sprites.clear();
+    _full = false;
+}
+
+bool CanvasAtlas::Grow()
+{
+    if (_texture.Size().x >= LargestSide)
+        return false;
+    _texture = Texture(_texture.Size() * 2);
+    Clear();
+    return true;
+}
+
+Area CanvasAtlas::Add(const Picture& picture)
+{
+    if (picture.pixels.empty())
+        return {};
+
+    // A clear border keeps filtering from reading the neighbours.
+    const glm::ivec2 size(picture.width + 2, picture.height + 2);
+    const std::optional<glm::ivec2> corner = _packer.Place(size);
+    if (!corner)
+    {
+        _full = true;
+        return {};
+    }
+
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size.x * size.y * 4));
+    for (int y = 0; y < picture.height; ++y)
+    {
+        std::uint8_t* byte = &bytes[static_cast<std::size_t>(((picture.height - y) * size.x + 1) * 4)];
+        for (const Pixel& pixel : std::span(&picture.At(0, y), static_cast<std::size_t>(picture.width)))
+            for (const int channel : {int(pixel.r), int(pixel.g), int(pixel.b), 255})
+                *byte++ = static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+    }
+    _texture.Upload(*corner, size, bytes);
+    return Area{*corner, *corner + size}.Grown(-1);
+}
+
+} // namespace Engine

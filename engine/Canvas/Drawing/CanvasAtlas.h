@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/Canvas/Area.h"
+#include "engine/Canvas/Drawing/ShelfPacker.h"
+#include "engine/Device/Picture.h"
+#include "engine/Render/Gpu/Texture.h"
+
+#include <functional>
+#include <map>
+
+namespace Engine
+{
+
+class Font;
+struct Sprite;
+
+/// The one texture that holds every glyph and sprite in use, each drawn when it is first asked for. Places are in
+/// texels, with a picture's bottom row at `min.y`.
+class CanvasAtlas
+{
+public:
+    /// Draws a sprite as large as fits a square of that many pixels.
+    using SpriteDrawer = std::function<Picture(const Sprite&, int pixels)>;
+
+    struct Glyph
+    {
+        Area place;
+        /// Ems from the left end of the baseline.
+        Area bounds;
+    };
+
+    explicit CanvasAtlas(SpriteDrawer drawSprite);
+
+    const Glyph& Find(const Font& font, char32_t letter);
+    /// A picture of the sprite whose longer side has `pixels` or a little more.
+    const Area& Find(const Sprite& sprite, float pixels);
+
+    /// Whether something has found no room, and was given an empty place.
+    bool IsFull() const { return _full; }
+    /// Forgets everything, so that only what is still in use comes back.
+    void Clear();
+    /// The same on a texture twice as wide; false when that would be more than every phone can hold.
+    bool Grow();
+
+    const Texture& GetTexture() const { return _texture; }
+
+private:
+    Area Add(const Picture& picture);
+
+    SpriteDrawer _drawSprite;
+    Texture _texture;
+    ShelfPacker _packer;
+    std::map<std::pair<const Font*, char32_t>, Glyph> _glyphs;
+    std::map<std::pair<const Sprite*, int>, Area> _sprites;
+    bool _full = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,27 @@
+#include "engine/Canvas/Graphics/LocalizedText.h"
+
+#include "engine/Canvas/Graphics/Text.h"
+#include "engine/Localization/Localization.h"
+
+namespace Engine
+{
+
+void LocalizedText::SetTerm(std::string_view term)
+{
+    _term = term;
+    Show();
+}
+
+void LocalizedText::OnCreate()
+{
+    Listen(_localization->onLanguageChanged, [this] { Show(); });
+    Show();
+}
+
+void LocalizedText::Show()
+{
+    if (!_term.empty())
+        GetObject().Require<Text>().SetText(_localization->Translate(_term));
+}
+
+} // namespace Engine

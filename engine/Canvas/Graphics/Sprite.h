@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Assets/Asset.h"
+#include "engine/Canvas/Graphics/BoxLook.h"
+
+#include <array>
+#include <memory>
+
+namespace Engine
+{
+
+class Assets;
+
+/// Something an image can show at any size. Its path names an SVG file, a mesh, or a record: `{"box": {...}}`, or
+/// `{"mesh": path, "rotation": [...]}` for a mesh seen from another side. It becomes pixels when it is first drawn.
+struct Sprite
+{
+    static constexpr std::array<std::string_view, 2> Extensions{".svg", ".json"};
+
+    static std::unique_ptr<Sprite> Load(Assets& assets, const std::string& path);
+    void Describe(Fields& fields);
+
+    std::string svg;
+    std::optional<BoxLook> box;
+
+    /// In its own units, which give its proportions and measure its slices and tiles.
+    Vec2 size{128};
+};
+
+} // namespace Engine

@@ -1,0 +1,31 @@
+#include "engine/Canvas/Layout/Layout.h"
+
+#include "engine/Canvas/Rect.h"
+
+namespace Engine
+{
+
+void LayoutRules::Describe(Fields& fields)
+{
+    fields("kind", kind)("spacing", spacing)("padding", padding)("align", align);
+    fields("cell", cell)("columns", columns)("rows", rows);
+    fields.Require("cell", cell.x + spacing.x > 0, "must be wider than nothing");
+}
+
+void Layout::Describe(Fields& fields)
+{
+    _rules.Describe(fields);
+    if (fields.Has("upright"))
+        _uprightRules = _rules;
+    fields("upright", _uprightRules);
+}
+
+void Layout::SetPadding(const Insets& padding)
+{
+    _rules.padding = padding;
+    if (_uprightRules)
+        _uprightRules->padding = padding;
+    GetRect().Invalidate();
+}
+
+} // namespace Engine
