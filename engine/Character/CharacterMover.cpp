@@ -1,0 +1,143 @@
+#include "engine/Character/CharacterMover.h"
+
+#include "engine/Physics/CollisionWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+// The half of the mover that answers to the world. Its own way through it is in CharacterMoverTravel.cpp.
+namespace Engine
+{
+namespace
+{
+
+/// An overlap this shallow is left alone, or rounding would keep a resting capsule stirring.
+constexpr float AllowedOverlap = 0.002f;
+constexpr int MostPushes = 6;
+/// A prop that is put somewhere seems to have moved there very fast. No surface hands on more than this.
+constexpr float FastestSurface = 20;
+
+Vec3 SurfaceVelocity(const CollisionWorld& world, BodyId body, Vec3 point)
+{
+    return world.Contains(body) ? MoveTowards(Vec3(0), world.VelocityAt(body, point), FastestSurface) : Vec3(0);
+}
+
+} // namespace
+
+float TurnBetween(Quat from, Quat to)
+{
+    const Quat turn = to * glm::conjugate(from);
+    return DeltaAngle(0, glm::degrees(2 * std::atan2(turn.y, turn.w)));
+}
+
+CharacterMover::CharacterMover(CollisionWorld& world, const CharacterBuild& build)
+    : _world(world), _build(build), _capsule(world, build)
+{
+}
+
+void CharacterMover::FollowWorld()
+{
+    if (_ground && !_world.Contains(_ground->body))
+        _ground.reset();
+    if (_ground)
+        RideGround();
+    Depenetrate();
+}
+
+void CharacterMover::LeaveGround()
+{
+    if (!_ground)
+        return;
+    const Vec3 carried = SurfaceVelocity(_world, _ground->body, position);
+    velocity += Vec3(carried.x, std::max(carried.y, 0.0f), carried.z);
+    momentum += ProjectOnPlane(carried, Axis::Up);
+    _ground.reset();
+}
+
+void CharacterMover::SnapToGround(float depth)
+{
+    if (const std::optional<Hit> ground = _capsule.FindGround(position, depth))
+        StandOn(*ground);
+    else
+        LeaveGround();
+}
+
+void CharacterMover::Teleport(Vec3 feet)
+{
+    position = feet;
+    velocity = momentum = Vec3(0);
+    _ground.reset();
+}
+
+void CharacterMover::StandOn(const Hit& ground)
+{
+    position.y -= ground.distance;
+    if (!_ground)
+    {
+        velocity -= SurfaceVelocity(_world, ground.body, position);
+        momentum = Vec3(0);
+    }
+    velocity.y = 0;
+    _ground = ground;
+    _groundPose = _world.PoseOf(ground.body);
+}
+
+void CharacterMover::RideGround()
+{
+    const Pose now = _world.PoseOf(_ground->body);
+    if (now.position == _groundPose.position && now.rotation == _groundPose.rotation)
+        return;
+
+    const Vec3 arm = Pivot() - _groundPose.position;
+    const Quat turn = glm::normalize(now.rotation * glm::conjugate(_groundPose.rotation));
+    const Vec3 carried = (now.position - _groundPose.position) + (turn * arm - arm);
+    position += carried;
+    _ground->point += carried;
+    yaw += TurnBetween(_groundPose.rotation, now.rotation);
+    _groundPose = now;
+}
+
+void CharacterMover::Depenetrate()
+{
+    for (int push = 0; push < MostPushes; ++push)
+    {
+        const std::vector<Hit>& contacts = _capsule.Contacts(position, -AllowedOverlap);
+        if (contacts.empty())
+            return;
+
+        const Hit deepest = *std::min_element(contacts.begin(), contacts.end(),
+                                              [](const Hit& a, const Hit& b) { return a.distance < b.distance; });
+        if (_capsule.IsWalkable(deepest.normal))
+        {
+            // Straight up, or a tilting floor would shed whoever stands still on it.
+            position.y -= deepest.distance / deepest.normal.y;
+            continue;
+        }
+
+        // What bears down on a standing character squeezes it out sideways, not into the floor.
+        const Vec3 level = ProjectOnPlane(deepest.normal, Axis::Up);
+        const Vec3 away = _ground && glm::length(level) > 0.1f ? glm::normalize(level) : deepest.normal;
+        position -= away * std::max(deepest.distance / glm::dot(away, deepest.normal), 2 * deepest.distance);
+        Collide(deepest, NormalizeOrZero(level));
+    }
+}
+
+/// Ends the approach of capsule and body along the level `normal`, each giving way by its mass.
+void CharacterMover::Collide(const Hit& hit, Vec3 normal)
+{
+    const Vec3 surface =
+        SurfaceVelocity(_world, hit.body, hit.point) - SurfaceVelocity(_world, GroundBody(), hit.point);
+    const float approach = glm::dot(surface - velocity, normal);
+    if (approach <= 0)
+        return;
+
+    const float impulse = approach / (1 / _build.mass + _world.InverseMassOf(hit.body));
+    velocity += normal * (impulse / _build.mass);
+    _world.ApplyImpulse(hit.body, -normal * impulse, hit.point);
+
+    // Momentum into the body is spent, and whatever speed the body gave is momentum now.
+    const float knock = std::clamp(glm::dot(velocity, normal), 0.0f, std::max(glm::dot(surface, normal), 0.0f));
+    momentum += normal * std::max(knock - glm::dot(momentum, normal), 0.0f);
+}
+
+} // namespace Engine
