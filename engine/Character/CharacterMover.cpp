@@ -35,15 +35,6 @@ CharacterMover::CharacterMover(CollisionWorld& world, const CharacterBuild& buil
 {
 }
 
-void CharacterMover::FollowWorld()
-{
-    if (_ground && !_world.Contains(_ground->body))
-        _ground.reset();
-    if (_ground)
-        RideGround();
-    Depenetrate();
-}
-
 void CharacterMover::LeaveGround()
 {
     if (!_ground)
@@ -84,11 +75,17 @@ void CharacterMover::StandOn(const Hit& ground)
 
 void CharacterMover::RideGround()
 {
+    if (_ground && !_world.Contains(_ground->body))
+        _ground.reset();
+    if (!_ground)
+        return;
+
     const Pose now = _world.PoseOf(_ground->body);
     if (now.position == _groundPose.position && now.rotation == _groundPose.rotation)
         return;
 
-    const Vec3 arm = Pivot() - _groundPose.position;
+    // What is carried is the centre of the capsule's lower end, which keeps its distance as a surface rolls or tilts.
+    const Vec3 arm = position + Axis::Up * _build.radius - _groundPose.position;
     const Quat turn = glm::normalize(now.rotation * glm::conjugate(_groundPose.rotation));
     const Vec3 carried = (now.position - _groundPose.position) + (turn * arm - arm);
     position += carried;

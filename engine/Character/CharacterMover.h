@@ -20,9 +20,10 @@ public:
     /// alone, walls take from it, and landing ends it.
     Vec3 momentum{0};
 
-    /// The first half of a step: goes where the ground has gone, and gets out of whatever has moved into the capsule.
-    void FollowWorld();
-    /// The second half: moves by the velocity and by `shift`. Without `mayStand` it collides, but nothing is ground.
+    /// The first half of a step: goes where the ground has gone.
+    void RideGround();
+    /// The second half: gets out of whatever has moved into the capsule, then moves by the velocity and by `shift`.
+    /// Without `mayStand` it collides, but nothing is ground.
     void Move(float seconds, Vec3 shift, bool mayStand);
 
     /// Takes off, with the speed of the ground. A sinking platform is left out, so as not to spoil a jump.
@@ -36,14 +37,9 @@ public:
     BodyId GroundBody() const { return _ground ? _ground->body : BodyId{}; }
     bool IsGroundWithin(float depth) const { return _capsule.FindGround(position, depth).has_value(); }
 
-    /// The centre of the capsule's lower end. A platform carries this point, as it keeps its distance from a surface
-    /// that rolls or tilts.
-    Vec3 Pivot() const { return position + Axis::Up * _build.radius; }
-
 private:
     struct Slide;
 
-    void RideGround();
     void Depenetrate();
     void Collide(const Hit& hit, Vec3 normal);
 

@@ -36,6 +36,7 @@ void CharacterMover::Move(float seconds, Vec3 shift, bool mayStand)
 {
     if (!mayStand)
         LeaveGround();
+    Depenetrate();
 
     const Vec3 way = velocity * seconds + shift;
     if (_ground)

@@ -17,18 +17,18 @@ constexpr float HullEdgeRadius = 0.004f;
 template <class Shape>
 std::unique_ptr<btConvexShape> MakeEdged(Vec3 size)
 {
-    const Vec3 half = glm::max(size, SmallestSize) / 2.0f;
+    const Vec3 half = size / 2.0f;
     auto shape = std::make_unique<Shape>(ToBullet(half));
     shape->setMargin(std::min({EdgeRadius, half.x / 2, half.y / 2, half.z / 2}));
     return shape;
 }
 
-std::unique_ptr<btConvexShape> MakeHull(const std::vector<Vec3>& points)
+std::unique_ptr<btConvexShape> MakeHull(const CollisionShape& shape)
 {
     auto hull = std::make_unique<btConvexHullShape>();
     hull->setMargin(HullEdgeRadius);
-    for (const Vec3& point : points)
-        hull->addPoint(ToBullet(point), false);
+    for (const Vec3& point : shape.points)
+        hull->addPoint(ToBullet(point * shape.size), false);
     hull->recalcLocalAabb();
     return hull;
 }
@@ -46,21 +46,22 @@ btDefaultCollisionConstructionInfo SmallPools()
 
 std::unique_ptr<btConvexShape> MakeBulletShape(const CollisionShape& shape)
 {
-    const float radius = std::max(shape.radius, SmallestSize);
+    const Vec3 size = glm::max(glm::abs(shape.size), SmallestSize);
+    const float width = std::max(size.x, size.z);
     switch (shape.kind)
     {
     case CollisionShapeKind::Sphere:
-        return std::make_unique<btSphereShape>(radius);
+        return std::make_unique<btSphereShape>(std::max(width, size.y) / 2);
     case CollisionShapeKind::Capsule:
-        return std::make_unique<btCapsuleShape>(radius, std::max(shape.height - 2 * radius, 0.0f));
+        return std::make_unique<btCapsuleShape>(width / 2, std::max(size.y - width, 0.0f));
     case CollisionShapeKind::Cylinder:
-        return MakeEdged<btCylinderShape>({2 * radius, shape.height, 2 * radius});
+        return MakeEdged<btCylinderShape>({width, size.y, width});
     case CollisionShapeKind::Hull:
-        return MakeHull(shape.points);
+        return MakeHull(shape);
     case CollisionShapeKind::Box:
         break;
     }
-    return MakeEdged<btBoxShape>(shape.size);
+    return MakeEdged<btBoxShape>(size);
 }
 
 BulletWorld::BulletWorld() : configuration(SmallPools())

@@ -20,13 +20,10 @@ enum class CollisionShapeKind
 struct CollisionShape
 {
     CollisionShapeKind kind = CollisionShapeKind::Box;
-    Vec3 size{1};             ///< Of a box, from side to side.
-    float radius = 0.5f;      ///< Of a sphere, a capsule or a cylinder.
-    float height = 1;         ///< Of a capsule, ends included, or a cylinder.
-    std::vector<Vec3> points; ///< Of a hull, which wraps them.
-
-    /// Round shapes stay round: their radius takes the largest factor across it.
-    CollisionShape Scaled(Vec3 scale) const;
+    /// From side to side. A round shape stays round, and is as wide as the largest size across it.
+    Vec3 size{1};
+    /// What a hull wraps, each stretched by `size`.
+    std::vector<Vec3> points;
 };
 
 } // namespace Engine
