@@ -1,7 +1,6 @@
 #include "engine/Character/AIBehaviour.h"
 
 #include "engine/Character/CharacterActor.h"
-#include "engine/Scene/Object.h"
 
 namespace Engine
 {

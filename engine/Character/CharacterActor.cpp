@@ -1,9 +1,8 @@
 #include "engine/Character/CharacterActor.h"
 
-#include "engine/Core/Fields.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/Physics.h"
-#include "engine/Scene/Object.h"
+#include "engine/Scene/World.h"
 
 namespace Engine
 {
@@ -18,8 +17,6 @@ void CharacterActor::Construct(Physics& physics, const Time& time)
 {
     Collider::Construct(physics);
     _time = &time;
-    if (_mover)
-        return;
 
     _kind = BodyKind::Character;
     _shape = {CollisionShapeKind::Capsule, {2 * _build.radius, _build.height, 2 * _build.radius}};
@@ -52,7 +49,7 @@ void CharacterActor::Teleport(Vec3 position)
 
 void CharacterActor::Teleport(const Object& point)
 {
-    SetYaw(YawOf(point.Rotation() * Axis::Forward));
+    SetYaw(YawOf(point.Forward()));
     Teleport(point.Position());
 }
 
@@ -117,14 +114,8 @@ void CharacterActor::OnActivate()
 {
     AdoptMoveByHand();
     Collider::OnActivate();
-    _simulating += _physics->stepping.Subscribe([this] { Step(); });
-    _simulating += _physics->presenting.Subscribe([this] { Present(); });
-}
-
-void CharacterActor::OnDeactivate()
-{
-    _simulating.Clear();
-    Collider::OnDeactivate();
+    ListenWhileActive(_physics->stepping, [this] { Step(); });
+    ListenWhileActive(_physics->presenting, [this] { Present(); });
 }
 
 void CharacterActor::Step()
@@ -133,7 +124,7 @@ void CharacterActor::Step()
     _mover->RideGround();
     _carried = {_mover->position, _mover->yaw};
 
-    Guard([&] { steering.Emit(Time::FixedStep); });
+    GetWorld().Guarded(*this, [&] { steering.Emit(Time::FixedStep); });
     if (!IsActive())
         return;
 
@@ -150,7 +141,7 @@ void CharacterActor::Step()
                   ground ? _physics->Collision().PoseOf(ground) : Pose{});
     PlaceBody();
     if (ground && !wasGrounded)
-        Guard([&] { landed.Emit(fallSpeed); });
+        GetWorld().Guarded(*this, [&] { landed.Emit(fallSpeed); });
 }
 
 void CharacterActor::Move(float seconds)
@@ -192,8 +183,7 @@ void CharacterActor::PoseObject(const Stance& stance)
     const Quat lean = up == Vec3(0) ? NoRotation : Quat(Axis::Up, up);
 
     Object& object = GetObject();
-    object.SetPosition(stance.position);
-    object.SetRotation(lean * Engine::Yaw(stance.yaw));
+    object.SetPose(stance.position, lean * Engine::Yaw(stance.yaw));
     _drawnLocal = {object.LocalPosition(), object.LocalRotation()};
 }
 

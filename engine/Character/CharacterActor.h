@@ -74,7 +74,6 @@ public:
 
 private:
     void OnActivate() override;
-    void OnDeactivate() override;
     void FollowObject(float) override {}
 
     void Step();
@@ -99,7 +98,6 @@ private:
     bool _kinematic = false;
 
     Pose _drawnLocal; ///< The object's pose under its parent, as this last left it.
-    Subscriptions _simulating;
 };
 
 } // namespace Engine

@@ -2,8 +2,6 @@
 
 #include "engine/Character/AIBehaviour.h"
 #include "engine/Character/CharacterInput.h"
-#include "engine/Core/Fields.h"
-#include "engine/Scene/Object.h"
 
 namespace Engine
 {
@@ -38,7 +36,7 @@ void CharacterBrain::OnStart()
 }
 
 /// On a fast display most frames have no fixed step, and a tap may begin and end between two of them.
-void CharacterBrain::OnUpdate()
+void CharacterBrain::OnUpdate(float)
 {
     if (_input)
         WatchJumpButton();

@@ -21,7 +21,7 @@ public:
 
 private:
     void OnStart() override;
-    void OnUpdate() override;
+    void OnUpdate(float seconds) override;
 
     void WatchJumpButton();
 

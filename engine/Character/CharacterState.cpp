@@ -1,8 +1,6 @@
 #include "engine/Character/CharacterState.h"
 
 #include "engine/Character/CharacterActor.h"
-#include "engine/Core/Fields.h"
-#include "engine/Scene/Object.h"
 
 namespace Engine
 {

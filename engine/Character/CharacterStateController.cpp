@@ -3,15 +3,13 @@
 #include "engine/Character/CharacterActor.h"
 #include "engine/Character/CharacterBrain.h"
 #include "engine/Character/CharacterState.h"
-#include "engine/Core/Fields.h"
-#include "engine/Scene/Object.h"
 
 namespace Engine
 {
 
 void CharacterStateController::Describe(Fields& fields)
 {
-    fields.Required("initialState", _initialState);
+    fields("initialState", _initialStateName);
 }
 
 void CharacterStateController::EnqueueTransition(CharacterState& state)
@@ -34,10 +32,19 @@ void CharacterStateController::SetExternalReference(const Object& reference)
     _reference = &reference;
 }
 
-void CharacterStateController::OnActivate()
+void CharacterStateController::OnCreate()
 {
     _brain = &GetObject().Require<CharacterBrain>();
-    _steering = GetObject().Require<CharacterActor>().steering.Subscribe([this](float seconds) { Step(seconds); });
+    for (const auto& component : GetObject().Components())
+        if (component->TypeName() == _initialStateName)
+            _initialState = dynamic_cast<CharacterState*>(component.get());
+    if (!_initialState)
+        throw ContentError("initialState: there is no state \"" + _initialStateName + "\" on this object");
+}
+
+void CharacterStateController::OnActivate()
+{
+    ListenWhileActive(GetObject().Require<CharacterActor>().steering, [this](float seconds) { Step(seconds); });
 }
 
 void CharacterStateController::Step(float seconds)
@@ -61,7 +68,7 @@ Vec3 CharacterStateController::DirectionOf(Vec2 movement) const
 {
     const Vec3 direction = Vec3(movement.x, 0, movement.y) / std::max(glm::length(movement), 1.0f);
     // By its right, which a camera still has when it looks straight down.
-    return _reference ? Yaw(YawOf(_reference->Rotation() * Axis::Right) - 90) * direction : direction;
+    return _reference ? Yaw(YawOf(_reference->Right()) - 90) * direction : direction;
 }
 
 } // namespace Engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Core/Math.h"
-#include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"
 
 namespace Engine
@@ -29,19 +28,19 @@ public:
     void UseWorldReference() { _reference = {}; }
 
 private:
+    void OnCreate() override;
     void OnActivate() override;
-    void OnDeactivate() override { _steering.Reset(); }
 
     void Step(float seconds);
     Vec3 DirectionOf(Vec2 movement) const;
 
+    std::string _initialStateName = "NormalMovement"; ///< The type of a component beside this one.
     Handle<CharacterState> _initialState;
     Handle<const Object> _reference;
 
     Handle<CharacterBrain> _brain;
     Handle<CharacterState> _current;
     Handle<CharacterState> _queued;
-    Subscription _steering;
 };
 
 } // namespace Engine

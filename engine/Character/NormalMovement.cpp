@@ -1,7 +1,6 @@
 #include "engine/Character/NormalMovement.h"
 
 #include "engine/Character/CharacterActor.h"
-#include "engine/Core/Fields.h"
 #include "engine/Core/Time.h"
 
 #include <algorithm>
@@ -36,8 +35,8 @@ void NormalMovement::Describe(Fields& fields)
 
 void NormalMovement::OnCreate()
 {
-    _following += Actor().launched.Subscribe([this] { ForgetJumps(); });
-    _following += Actor().teleported.Subscribe([this] { ForgetJumps(); });
+    Listen(Actor().launched, [this] { ForgetJumps(); });
+    Listen(Actor().teleported, [this] { ForgetJumps(); });
 }
 
 void NormalMovement::OnUpdateState(const CharacterIntent& intent, float seconds)

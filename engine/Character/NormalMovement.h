@@ -51,7 +51,6 @@ private:
     float _buffer = -1;
     float _rise = -1; ///< Of the character's own jump, which alone can be cut short.
     int _airJumpsMade = 0;
-    Subscriptions _following;
 };
 
 } // namespace Engine

@@ -1,8 +1,6 @@
 #include "engine/Character/ZeroGravity.h"
 
 #include "engine/Character/CharacterActor.h"
-#include "engine/Core/Fields.h"
-#include "engine/Scene/Object.h"
 
 #include <algorithm>
 
@@ -28,7 +26,7 @@ void ZeroGravity::OnEnterState()
 {
     CharacterActor& actor = Actor();
     const Object& object = GetObject();
-    _heading = YawOf(object.Rotation() * Axis::Forward);
+    _heading = YawOf(object.Forward());
     _swerve = 0;
 
     // The drop is fixed, and the rate is the one at which it begins with the speed of the fall.

@@ -1,8 +1,6 @@
 #include "engine/Physics/Collider.h"
 
-#include "engine/Core/Fields.h"
 #include "engine/Physics/Physics.h"
-#include "engine/Scene/Object.h"
 
 namespace Engine
 {

@@ -3,12 +3,21 @@
 #include "engine/Core/Time.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/TriggerListener.h"
-#include "engine/Scene/Object.h"
+#include "engine/Scene/World.h"
 
 #include <algorithm>
 
 namespace Engine
 {
+namespace
+{
+
+bool IsPartOf(const Object* part, const Object* whole)
+{
+    return part && (part == whole || IsPartOf(part->Parent(), whole));
+}
+
+} // namespace
 
 void Physics::FixedStep()
 {
@@ -76,7 +85,7 @@ void Physics::FindOverlaps()
         const Tracked& visitor = _tracked[body.index];
         _collision.FindTriggers(body, _triggers);
         for (const BodyId trigger : _triggers)
-            if (!_tracked[trigger.index].object->IsWithin(*visitor.object))
+            if (!IsPartOf(_tracked[trigger.index].object, visitor.object))
                 _overlaps.push_back({{body, trigger}, visitor.collider, _tracked[trigger.index].collider});
     }
 }
@@ -113,7 +122,7 @@ void Physics::Tell(Handle<Collider> told, Handle<Collider> other, Notice notice)
     {
         Component& component = *told->GetObject().Components()[i];
         if (auto* listener = dynamic_cast<TriggerListener*>(&component); listener && component.IsActive())
-            component.Guard([&] { (listener->*notice)(*other); });
+            component.GetWorld().Guarded(component, [&] { (listener->*notice)(*other); });
     }
 }
 

@@ -8,7 +8,6 @@ namespace Engine
 {
 
 class Collider;
-class ComponentRegistry;
 class Object;
 class TriggerListener;
 struct Time;
@@ -42,7 +41,7 @@ private:
     {
         Collider* collider = nullptr; ///< None in a free slot.
         const Object* object = nullptr;
-        std::uint64_t poseVersion = 0;
+        std::uint32_t poseVersion = 0;
         bool settled = false; ///< Has been through a frame: its first move only puts it in its place.
         bool moving = false;
     };
@@ -76,7 +75,5 @@ private:
     std::vector<Overlap> _earlierOverlaps;
     std::vector<BodyId> _triggers;
 };
-
-void RegisterPhysicsComponents(ComponentRegistry& registry);
 
 } // namespace Engine

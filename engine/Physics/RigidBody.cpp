@@ -1,10 +1,8 @@
 #include "engine/Physics/RigidBody.h"
 
-#include "engine/Core/Fields.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
-#include "engine/Scene/Object.h"
 
 namespace Engine
 {
@@ -106,8 +104,7 @@ void RigidBody::Present()
                                       glm::slerp(_previous.rotation, latest.rotation, _time->interpolation)});
 
     Object& object = GetObject();
-    object.SetPosition(_drawn.position);
-    object.SetRotation(_drawn.rotation);
+    object.SetPose(_drawn.position, _drawn.rotation);
     _drawnLocal = {object.LocalPosition(), object.LocalRotation()};
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Core/Signal.h"
 #include "engine/Physics/Body.h"
 #include "engine/Scene/Component.h"
 
@@ -9,6 +8,7 @@ namespace Engine
 
 class Collider;
 class Physics;
+struct Time;
 
 /// Hands its object, with the solid collider on it, to the simulation, and makes it a visitor of triggers.
 /// The object is drawn between the last two fixed steps. Moving it by hand moves the body too; moving its parent does not.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Scene/Component.h"
+
+namespace Engine
+{
+
+class Physics;
+
+/// Lays its object on whatever is straight below the object's parent: the mark by which a player aims a landing.
+/// The object's own look is the shadow. It shrinks with height, and to nothing over a void.
+class BlobShadow : public Component
+{
+public:
+    void Construct(Physics& physics) { _physics = &physics; }
+    void Describe(Fields& fields) override;
+
+private:
+    void OnLateUpdate(float seconds) override;
+
+    Physics* _physics = nullptr;
+    float _reach = 30;
+    float _lift = 0.02f;     ///< Off the surface, so that the two never flicker.
+    float _farHeight = 4;    ///< From which it shrinks no further,
+    float _farScale = 0.65f; ///< and its size there.
+};
+
+} // namespace Engine
