@@ -1,6 +1,8 @@
 #include "engine/Application.h"
 
+#include "engine/Animation/AnimationComponents.h"
 #include "engine/Canvas/CanvasSystem.h"
+#include "engine/Character/CharacterComponents.h"
 #include "engine/Container/ScopeBuilder.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
@@ -9,6 +11,8 @@
 #include "engine/Localization/Localization.h"
 #include "engine/Motion/CountdownTimer.h"
 #include "engine/Motion/Tweens.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Physics/PhysicsComponents.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/Scene/Scenes.h"
 #include "engine/Scene/World.h"
@@ -28,6 +32,7 @@ struct Application::Systems
         builder.Instance(random);
         builder.Instance(assets);
         builder.Instance(input);
+        builder.Instance(physics);
         builder.Instance(world);
         builder.Instance(timers);
         builder.Instance(tweens);
@@ -45,6 +50,7 @@ struct Application::Systems
     Random random{settings.seed};
     Assets assets{settings.assetsFolder};
     Input input;
+    Physics physics{time};
     ComponentRegistry components;
     World world{time, log, assets, components};
     Timers timers;
@@ -58,6 +64,9 @@ struct Application::Systems
 
 Application::Application(ApplicationSettings settings) : _systems(std::make_unique<Systems>(std::move(settings)))
 {
+    RegisterPhysicsComponents(_systems->components);
+    RegisterAnimationComponents(_systems->components);
+    RegisterCharacterComponents(_systems->components);
     RegisterCanvasComponents(_systems->components);
     _systems->scopes.Push([this](ScopeBuilder& builder) { _systems->RegisterIn(builder); });
 }
@@ -103,6 +112,7 @@ void Application::Frame(double realSeconds)
     systems.world.RunUpdate();
     systems.world.RunRoutines();
     systems.tweens.Update();
+    systems.physics.Present();
 
     systems.world.RunLateUpdate();
 
@@ -128,6 +138,7 @@ void Application::RunFixedSteps()
     for (_unstepped += time.delta; _unstepped + Slack >= Time::FixedStep; _unstepped -= Time::FixedStep)
     {
         _systems->world.RunFixedStep();
+        _systems->physics.FixedStep();
     }
     time.interpolation = std::max(static_cast<float>(_unstepped) / Time::FixedStep, 0.0f);
 }

@@ -7,6 +7,8 @@
 #include "engine/Character/CharacterStateController.h"
 #include "engine/Character/NormalMovement.h"
 #include "engine/Character/ZeroGravity.h"
+#include "engine/Core/Time.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Scene/ComponentRegistry.h"
 
 namespace Engine

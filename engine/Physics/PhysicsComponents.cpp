@@ -1,5 +1,8 @@
-#include "engine/Physics/Collider.h"
 #include "engine/Physics/PhysicsComponents.h"
+
+#include "engine/Core/Time.h"
+#include "engine/Physics/Collider.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Physics/RigidBody.h"
 #include "engine/Scene/ComponentRegistry.h"
 
