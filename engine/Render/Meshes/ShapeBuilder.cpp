@@ -1,0 +1,255 @@
+#include "engine/Render/Meshes/ShapeBuilder.h"
+
+#include "engine/Render/Meshes/Outline.h"
+#include "engine/Render/Meshes/Shape.h"
+
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/spline.hpp>
+
+#include <algorithm>
+
+namespace Engine
+{
+namespace
+{
+
+float Share(std::size_t part, std::size_t whole)
+{
+    return static_cast<float>(part) / static_cast<float>(whole);
+}
+
+Vec2 OnCircle(float degrees)
+{
+    return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
+}
+
+std::size_t SidesOf(float radius, float fineness)
+{
+    const float sides = std::min(36 * std::sqrt(radius), 44.0f) * fineness;
+    return static_cast<std::size_t>(std::clamp(std::round(sides / 2) * 2, 6.0f, 64.0f));
+}
+
+/// The steps of a rounded right angle. Smooth shading hides more on an edge than on a silhouette.
+std::size_t StepsOf(float radius, float fineness)
+{
+    return std::max<std::size_t>(SidesOf(radius, fineness) / 6, 1);
+}
+
+void AddArc(Outline& outline, Vec2 center, Vec2 radii, float from, float to, std::size_t sides)
+{
+    const auto steps = static_cast<std::size_t>(std::ceil(static_cast<float>(sides) * (to - from) / 360));
+    for (std::size_t step = 0; step <= steps; ++step)
+    {
+        const Vec2 direction = OnCircle(glm::mix(from, to, Share(step, steps)));
+        outline.push_back({center + direction * radii, glm::normalize(direction / radii)});
+    }
+}
+
+/// Turns a profile of (radius, height) about y. Part of a turn is centred on +z and closed at both ends.
+Shell Revolve(const Shape& shape, const Outline& profile, float fineness, float depthRatio = 1)
+{
+    float radius = 0;
+    std::vector<Vec2> section;
+    for (const OutlinePoint& point : profile)
+    {
+        radius = std::max(radius, point.position.x);
+        section.push_back(point.position);
+    }
+    const std::size_t sides = shape.sides > 0 ? static_cast<std::size_t>(shape.sides) : SidesOf(radius, fineness);
+    const auto steps = static_cast<std::size_t>(std::ceil(static_cast<float>(sides) * shape.arc / 360));
+
+    Shell shell;
+    shell.AddSheet(steps + 1, profile.size(), [&](std::size_t step, std::size_t row) {
+        const Quat turn = Yaw(shape.arc * (Share(step, steps) - 0.5f));
+        const OutlinePoint& point = profile[row];
+        return ShellPoint{turn * Vec3(0, point.position.y, point.position.x),
+                          turn * Vec3(0, point.normal.y, point.normal.x)};
+    });
+    if (shape.arc < 360)
+        for (const float end : {-1.0f, 1.0f})
+            shell.AddCap(section, glm::mat4_cast(Yaw(end * shape.arc / 2 - 90)),
+                         Yaw(end * shape.arc / 2) * Axis::Right * end);
+
+    for (ShellPoint& point : shell.points)
+    {
+        point.position.z *= depthRatio;
+        point.normal.z /= depthRatio;
+    }
+    if (shape.sides > 0)
+        shell.Facet();
+    return shell;
+}
+
+Outline Trace(const Shape& shape, std::vector<Vec2> corners, bool closed, float fineness)
+{
+    return TraceOutline(std::move(corners), closed, {shape.round, static_cast<int>(StepsOf(shape.round, fineness))});
+}
+
+/// The eighths of a ball, pulled apart to the corners.
+Shell Box(const Shape& shape, float fineness)
+{
+    const Vec3 half = shape.size / 2.0f;
+    const float radius = std::min({shape.round, half.x, half.y, half.z});
+    const Vec3 core = half - radius;
+    const std::size_t steps = StepsOf(radius, fineness);
+    const std::size_t run = steps + 1;
+
+    Shell shell;
+    shell.AddSheet(4 * run + 1, 2 * run, [&](std::size_t column, std::size_t row) {
+        const auto quarter = static_cast<float>(column / run);
+        const auto upper = static_cast<float>(row / run);
+        const Vec2 around = OnCircle(90 * (quarter + Share(column % run, steps)));
+        const Vec2 rise = OnCircle(90 * (upper - 1 + Share(row % run, steps)));
+        const Vec2 corner = glm::sign(OnCircle(90 * quarter + 45));
+        const Vec3 normal(around.x * rise.x, rise.y, around.y * rise.x);
+        return ShellPoint{core * Vec3(corner.x, 2 * upper - 1, corner.y) + normal * radius, normal};
+    });
+    for (const float side : {-1.0f, 1.0f})
+        shell.AddSheet(2, 2, [&](std::size_t x, std::size_t z) {
+            return ShellPoint{{x ? core.x : -core.x, side * half.y, z ? core.z : -core.z}, side * Axis::Up};
+        });
+    return shell;
+}
+
+Shell Sphere(const Shape& shape, float fineness)
+{
+    const Vec2 radii = Vec2(shape.size) / 2.0f;
+    const float from = glm::degrees(std::asin(2 * shape.cut - 1));
+    Outline profile;
+    if (shape.cut > 0)
+        profile = {{OnCircle(from) * Vec2(0, radii.y), {0, -1}}, {OnCircle(from) * radii, {0, -1}}};
+    AddArc(profile, Vec2(0), radii, from, 90, SidesOf((radii.x + radii.y) / 2, fineness));
+    return Revolve(shape, profile, fineness, shape.size.z / shape.size.x);
+}
+
+Shell Capsule(const Shape& shape, float fineness)
+{
+    const Vec2 low(shape.size.x / 2, std::min(shape.size.x, shape.size.y) / 2);
+    const Vec2 high = low * std::max(shape.taper, 0.01f);
+    Outline profile;
+    AddArc(profile, {0, low.y - shape.size.y / 2}, low, -90, 0, SidesOf(low.x, fineness));
+    AddArc(profile, {0, shape.size.y / 2 - high.y}, high, 0, 90, SidesOf(high.x, fineness));
+    return Revolve(shape, profile, fineness, shape.size.z / shape.size.x);
+}
+
+Shell Cylinder(const Shape& shape, float taper, float fineness)
+{
+    const Vec2 half = Vec2(shape.size) / 2.0f;
+    std::vector<Vec2> corners{{0, -half.y}, {half.x, -half.y}, {half.x * taper, half.y}, {0, half.y}};
+    return Revolve(shape, Trace(shape, corners, false, fineness), fineness, shape.size.z / shape.size.x);
+}
+
+Shell Torus(const Shape& shape, float fineness)
+{
+    const float tube = shape.size.y / 2;
+    Outline profile;
+    AddArc(profile, {shape.size.x / 2 - tube, 0}, Vec2(tube), -180, 180, SidesOf(tube, fineness * 0.8f));
+    return Revolve(shape, profile, fineness, shape.size.z / shape.size.x);
+}
+
+Shell Extrusion(const Shape& shape, std::vector<Vec2> corners, float fineness)
+{
+    const Outline outline = Trace(shape, std::move(corners), true, fineness);
+    const float half = shape.size.z / 2;
+    const float bevel = std::min(shape.bevel, half);
+    const std::size_t steps = bevel > 0 ? StepsOf(bevel, fineness) : 0;
+
+    Shell shell;
+    shell.AddSheet(outline.size(), 2 * (steps + 1), [&](std::size_t column, std::size_t row) {
+        const float front = row > steps ? 1 : 0;
+        const Vec2 rise = OnCircle(steps > 0 ? 90 * (front - 1 + Share(row % (steps + 1), steps)) : 0);
+        const OutlinePoint& point = outline[column];
+        return ShellPoint{
+            {point.position - point.miter * bevel * (1 - rise.x), (2 * front - 1) * (half - bevel) + rise.y * bevel},
+            {point.normal * rise.x, rise.y}};
+    });
+
+    std::vector<Vec2> face;
+    for (const OutlinePoint& point : outline)
+        face.push_back(point.position - point.miter * bevel);
+    for (const float side : {-1.0f, 1.0f})
+        shell.AddCap(face, ToMatrix({0, 0, side * half}, NoRotation, Vec3(1)), side * Axis::Forward);
+    return shell;
+}
+
+std::vector<Vec2> StarCorners(const Shape& shape)
+{
+    const auto count = static_cast<std::size_t>(shape.sides > 0 ? 2 * shape.sides : 10);
+    std::vector<Vec2> corners;
+    for (std::size_t i = 0; i < count; ++i)
+        corners.push_back(OnCircle(90 + 360 * Share(i, count)) * Vec2(shape.size) * (i % 2 ? shape.inner : 1) / 2.0f);
+    return corners;
+}
+
+std::vector<Vec3> SmoothPath(const std::vector<Vec3>& path, float fineness)
+{
+    const std::size_t last = path.size() - 1;
+    const std::size_t steps = last > 1 ? std::clamp<std::size_t>(static_cast<std::size_t>(3.5f * fineness), 1, 6) : 1;
+    std::vector<Vec3> smooth{path.front()};
+    for (std::size_t i = 0; i < last; ++i)
+        for (std::size_t step = 1; step <= steps; ++step)
+            smooth.push_back(glm::catmullRom(path[i > 0 ? i - 1 : 0], path[i], path[i + 1],
+                                             path[std::min(i + 2, last)], Share(step, steps)));
+    return smooth;
+}
+
+/// Rings along a path, with further rings at each end that close it as half a ball.
+Shell Tube(const Shape& shape, float fineness)
+{
+    const std::vector<Vec3> path = SmoothPath(shape.path, fineness);
+    const std::size_t last = path.size() - 1;
+    const std::size_t sides = SidesOf(shape.radius * std::max(shape.taper, 1.0f), fineness);
+    const std::size_t endRings = std::max<std::size_t>(sides / 4, 2);
+
+    // Each ring is the one before, turned as little as possible, so the tube never twists.
+    std::vector<Quat> rings;
+    for (std::size_t i = 0; i <= last; ++i)
+    {
+        const Vec3 along = path[std::min(i + 1, last)] - path[i > 0 ? i - 1 : 0];
+        const Quat before = i > 0 ? rings.back() : NoRotation;
+        rings.push_back(Quat(before * Axis::Forward, NormalizeOrZero(along)) * before);
+    }
+
+    Shell shell;
+    shell.AddSheet(sides + 1, path.size() + 2 * endRings, [&](std::size_t side, std::size_t row) {
+        const std::size_t i = std::clamp(row, endRings, endRings + last) - endRings;
+        const Vec2 rise = OnCircle(90 * (Share(row - i, endRings) - 1));
+        const Vec3 normal = rings[i] * Vec3(OnCircle(360 * Share(side, sides)) * rise.x, rise.y);
+        return ShellPoint{path[i] + normal * shape.radius * glm::mix(1.0f, shape.taper, Share(i, last)), normal};
+    });
+    return shell;
+}
+
+} // namespace
+
+Shell BuildShell(const Shape& shape, float fineness)
+{
+    switch (shape.kind)
+    {
+    case ShapeKind::None:
+        break;
+    case ShapeKind::Box:
+        return Box(shape, fineness);
+    case ShapeKind::Sphere:
+        return Sphere(shape, fineness);
+    case ShapeKind::Capsule:
+        return Capsule(shape, fineness);
+    case ShapeKind::Cylinder:
+        return Cylinder(shape, shape.taper, fineness);
+    case ShapeKind::Cone:
+        return Cylinder(shape, 0, fineness);
+    case ShapeKind::Torus:
+        return Torus(shape, fineness);
+    case ShapeKind::Lathe:
+        return Revolve(shape, Trace(shape, shape.points, false, fineness), fineness);
+    case ShapeKind::Extrusion:
+        return Extrusion(shape, shape.points, fineness);
+    case ShapeKind::Star:
+        return Extrusion(shape, StarCorners(shape), fineness);
+    case ShapeKind::Tube:
+        return Tube(shape, fineness);
+    }
+    return {};
+}
+
+} // namespace Engine
