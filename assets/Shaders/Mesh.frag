@@ -1,0 +1,57 @@
+uniform vec4 sun;
+
+in vec4 vColor;
+in vec4 vPatternColor;
+in vec4 vPattern;
+in vec4 vAmbient;
+in vec4 vHaze;
+in vec2 vShine;
+
+out vec4 pixel;
+
+#ifdef SHADOWED
+uniform sampler2DShadow shadowMap;
+in vec3 vShadowPoint;
+
+float sunlight()
+{
+    const float Texel = 1.0 / 1024.0;
+    float lit = texture(shadowMap, vShadowPoint + vec3(0.5, 0.5, 0.0) * Texel);
+    lit += texture(shadowMap, vShadowPoint + vec3(-0.5, 0.5, 0.0) * Texel);
+    lit += texture(shadowMap, vShadowPoint + vec3(0.5, -0.5, 0.0) * Texel);
+    lit += texture(shadowMap, vShadowPoint + vec3(-0.5, -0.5, 0.0) * Texel);
+
+    // Shadows fade out towards the edge of the map.
+    vec3 edge = abs(vShadowPoint - 0.5);
+    return mix(lit / 4.0, 1.0, clamp(max(edge.x, max(edge.y, edge.z)) * 10.0 - 4.0, 0.0, 1.0));
+}
+#else
+float sunlight() { return 1.0; }
+#endif
+
+// How much of this pixel the pattern covers. Each kind gives its distance inside the print, in repeats.
+float pattern()
+{
+    vec2 place = vPattern.xy;
+    float kind = vPattern.z;
+    float along = kind < 2.5 ? place.y : kind < 3.5 ? place.y + abs(place.x) * 0.8 : kind < 4.5 ? length(place) : place.y;
+    vec2 cell = abs(fract(vec2(place.x, along - vPattern.w) + (kind < 1.5 ? 0.25 : 0.5)) - 0.5);
+
+    vec2 check = cell - 0.25;
+    float inside = kind < 1.5 ? min(abs(check.x), abs(check.y)) * sign(check.x * check.y)
+                 : kind < 2.5 ? 0.24 - length(cell) : -check.y;
+    vec2 blur = fwidth(place);
+    return clamp(inside / (max(blur.x, blur.y) + 0.004) + 0.5, 0.0, 1.0);
+}
+
+void main()
+{
+    vec3 color = mix(vColor.rgb, vPatternColor.rgb, vPatternColor.a * pattern());
+    float lit = vAmbient.a * sunlight();
+
+    // Shade deepens a colour instead of greying it.
+    color *= mix(0.8 + 0.2 * color, vec3(1.0), max(lit, vAmbient.g * 4.0 - 3.0));
+    color *= vAmbient.rgb + sun.rgb * lit;
+    color += smoothstep(0.88, 1.0, vShine.x) * vShine.y * lit * 0.5;
+    pixel = vec4(color * vHaze.a + vHaze.rgb, 1.0) * vColor.a;
+}

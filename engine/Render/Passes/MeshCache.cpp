@@ -1,0 +1,84 @@
+#include "engine/Render/Passes/MeshCache.h"
+
+#include "engine/Render/Meshes/Geometry.h"
+
+#include <algorithm>
+
+namespace Engine
+{
+namespace
+{
+
+constexpr std::int64_t FramesKeptUnused = 600;
+
+float FinenessOf(MeshDetail detail)
+{
+    if (detail == MeshDetail::Coarse)
+        return 0.5f;
+    return detail == MeshDetail::Fine ? 1.7f : 1;
+}
+
+} // namespace
+
+UploadedMesh::UploadedMesh(const Geometry& geometry)
+    : opaqueCount(geometry.opaque.size()), transparentCount(geometry.transparent.size()), bones(geometry.bones)
+{
+    std::vector<std::uint32_t> all = geometry.opaque;
+    all.insert(all.end(), geometry.transparent.begin(), geometry.transparent.end());
+    indices.Upload(all);
+    vertices.Upload(geometry.vertices);
+    array.SetIndices(indices);
+    array.SetVertices(vertices, sizeof(MeshVertex),
+                      {{0, 3, offsetof(MeshVertex, position)},
+                       {1, 3, offsetof(MeshVertex, normal)},
+                       {2, 4, offsetof(MeshVertex, patternPoint)},
+                       {3, 4, offsetof(MeshVertex, color), VertexAttribute::UnitByte},
+                       {4, 4, offsetof(MeshVertex, patternColor), VertexAttribute::UnitByte},
+                       {5, 4, offsetof(MeshVertex, finish), VertexAttribute::Byte}});
+}
+
+bool MeshCache::SetOrder::operator()(MeshSet a, MeshSet b) const
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), std::less());
+}
+
+UploadedMesh& MeshCache::Get(MeshSet meshes, MeshDetail detail)
+{
+    auto& uploaded = _uploaded[detail];
+    auto found = uploaded.find(meshes);
+    if (found == uploaded.end())
+    {
+        Geometry geometry;
+        for (const Mesh* mesh : meshes)
+            geometry.Add(*mesh, FinenessOf(detail));
+        found = uploaded.try_emplace(std::vector(meshes.begin(), meshes.end()), geometry).first;
+    }
+    found->second.lastUse = _frame;
+    return found->second;
+}
+
+Bounds MeshCache::BoundsOf(MeshSet meshes)
+{
+    Bounds all;
+    for (const Mesh* mesh : meshes)
+    {
+        const auto [entry, isNew] = _bounds.try_emplace(mesh);
+        if (isNew)
+        {
+            Geometry geometry;
+            geometry.Add(*mesh);
+            entry->second = geometry.bounds;
+        }
+        all.Include(entry->second);
+    }
+    return all;
+}
+
+void MeshCache::EndFrame()
+{
+    ++_frame;
+    for (auto& [detail, uploaded] : _uploaded)
+        std::erase_if(uploaded, [&](const auto& entry) { return _frame - entry.second.lastUse > FramesKeptUnused; });
+}
+
+} // namespace Engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/Render/Gpu/Buffer.h"
+#include "engine/Render/Gpu/VertexArray.h"
+#include "engine/Render/Passes/Model.h"
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine
+{
+
+class Geometry;
+
+enum class MeshDetail
+{
+    /// For the far distance and for casting shadows.
+    Coarse,
+    Normal,
+    /// For a model that fills a screen.
+    Fine
+};
+
+/// Triangles on the graphics card: the opaque ones, then the transparent.
+struct UploadedMesh
+{
+    explicit UploadedMesh(const Geometry& geometry);
+
+    Buffer vertices;
+    Buffer indices{Buffer::Kind::Indices};
+    VertexArray array;
+    std::size_t opaqueCount = 0;
+    std::size_t transparentCount = 0;
+    std::vector<std::string> bones;
+    std::int64_t lastUse = 0;
+};
+
+/// Builds and uploads meshes when they are first drawn, and lets go of those that have long been out of sight.
+class MeshCache
+{
+public:
+    /// Valid until `EndFrame`.
+    UploadedMesh& Get(MeshSet meshes, MeshDetail detail);
+    Bounds BoundsOf(MeshSet meshes);
+    void EndFrame();
+
+private:
+    /// Lets a set be looked up without copying it.
+    struct SetOrder
+    {
+        using is_transparent = void;
+        bool operator()(MeshSet a, MeshSet b) const;
+    };
+
+    std::map<MeshDetail, std::map<std::vector<const Mesh*>, UploadedMesh, SetOrder>> _uploaded;
+    std::unordered_map<const Mesh*, Bounds> _bounds;
+    std::int64_t _frame = 0;
+};
+
+} // namespace Engine

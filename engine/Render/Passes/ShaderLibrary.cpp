@@ -1,0 +1,55 @@
+#include "engine/Render/Passes/ShaderLibrary.h"
+
+#include "engine/Assets/Assets.h"
+
+namespace Engine
+{
+namespace
+{
+
+struct Variant
+{
+    std::string_view vertex;
+    std::string_view fragment;
+    std::string defines;
+};
+
+Variant VariantOf(Shader shader)
+{
+    const std::string skinned = "#define SKINNED\n", shadowed = "#define SHADOWED\n", caster = "#define CASTER\n";
+    switch (shader)
+    {
+    case Shader::Mesh:
+        return {"Shaders/Mesh", "Shaders/Mesh"};
+    case Shader::ShadowedMesh:
+        return {"Shaders/Mesh", "Shaders/Mesh", shadowed};
+    case Shader::SkinnedMesh:
+        return {"Shaders/Mesh", "Shaders/Mesh", skinned};
+    case Shader::ShadowedSkinnedMesh:
+        return {"Shaders/Mesh", "Shaders/Mesh", shadowed + skinned};
+    case Shader::Caster:
+        return {"Shaders/Mesh", "Shaders/Caster", caster};
+    case Shader::SkinnedCaster:
+        return {"Shaders/Mesh", "Shaders/Caster", caster + skinned};
+    case Shader::Sky:
+        return {"Shaders/Sky", "Shaders/Sky"};
+    case Shader::Sprite:
+        break;
+    }
+    return {"Shaders/Sprite", "Shaders/Sprite"};
+}
+
+} // namespace
+
+Program& ShaderLibrary::Use(Shader shader)
+{
+    if (!_programs.contains(shader))
+    {
+        const Variant variant = VariantOf(shader);
+        _programs.try_emplace(shader, variant.defines + _assets.ReadFile(variant.vertex, ".vert"),
+                              variant.defines + _assets.ReadFile(variant.fragment, ".frag"));
+    }
+    return _programs.at(shader).Use();
+}
+
+} // namespace Engine

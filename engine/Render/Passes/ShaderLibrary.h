@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Render/Gpu/Program.h"
+#include "engine/Render/ShaderCollection.h"
+
+namespace Engine
+{
+
+/// The renderer's programs, each built from the sources in `Shaders/` when it is first used.
+class ShaderLibrary
+{
+public:
+    explicit ShaderLibrary(const Assets& assets) : _assets(assets) {}
+
+    Program& Use(Shader shader);
+
+private:
+    const Assets& _assets;
+    std::map<Shader, Program> _programs;
+};
+
+} // namespace Engine

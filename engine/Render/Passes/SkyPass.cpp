@@ -1,0 +1,89 @@
+#include "engine/Render/Passes/SkyPass.h"
+
+#include "engine/Core/Random.h"
+#include "engine/Render/Cameras/CameraView.h"
+#include "engine/Render/Environment.h"
+#include "engine/Render/Gpu/Gpu.h"
+#include "engine/Render/Passes/ShaderLibrary.h"
+
+namespace Engine
+{
+namespace
+{
+
+constexpr int TileTexels = 512;
+constexpr float TileMetres = 420;
+
+/// Paints a round billow, lit from one side, over a tile that wraps round. `light` is that of its brightest spot.
+void PaintBillow(std::vector<std::uint8_t>& tile, Vec2 center, float radius, float light)
+{
+    const Vec3 toSun = glm::normalize(Vec3(-0.25f, 0.45f, 0.85f));
+    const glm::ivec2 from(glm::floor(center - radius)), to(glm::ceil(center + radius));
+    for (int y = from.y; y <= to.y; ++y)
+        for (int x = from.x; x <= to.x; ++x)
+        {
+            const Vec2 offset = (Vec2(x, y) - center) / radius;
+            const float squared = glm::dot(offset, offset);
+            if (squared >= 1)
+                continue;
+            const float facing = glm::dot(Vec3(offset, std::sqrt(1 - squared)), toSun);
+            const float cover = std::min((1 - squared) * radius / 4, 1.0f);
+            std::uint8_t& texel = tile[(y & (TileTexels - 1)) * TileTexels + (x & (TileTexels - 1))];
+            texel = static_cast<std::uint8_t>(glm::mix<float>(texel, 255 * light * (0.68f + 0.32f * facing), cover));
+        }
+}
+
+/// The brightness of the sea seen from above: heaps of billows, each layer smaller and brighter than the one below.
+std::vector<std::uint8_t> PaintClouds()
+{
+    constexpr int HeapsAcross = 6, Layers = 4, BillowsInLayer = 7;
+    constexpr float Spacing = static_cast<float>(TileTexels) / HeapsAcross;
+    Random random(7);
+    std::vector<Vec2> heaps;
+    for (int i = 0; i < HeapsAcross * HeapsAcross; ++i)
+        heaps.push_back((Vec2(i % HeapsAcross, i / HeapsAcross) + Vec2{random.Value(), random.Value()}) * Spacing);
+
+    std::vector<std::uint8_t> tile(TileTexels * TileTexels);
+    for (int layer = 0; layer < Layers; ++layer)
+    {
+        const float height = static_cast<float>(layer) / (Layers - 1);
+        for (const Vec2 heap : heaps)
+            for (int billow = 0; billow < BillowsInLayer; ++billow)
+            {
+                const Vec2 offset{random.Range(-1, 1), random.Range(-1, 1)};
+                PaintBillow(tile, heap + offset * Spacing * glm::mix(0.55f, 0.16f, height),
+                            Spacing * random.Range(0.6f, 1) * glm::mix(0.32f, 0.17f, height),
+                            glm::mix(0.4f, 1.0f, height));
+            }
+    }
+    return tile;
+}
+
+} // namespace
+
+SkyPass::SkyPass()
+    : _clouds({TileTexels, TileTexels}, {.format = TextureSettings::Format::Single, .repeats = true})
+{
+    _clouds.Upload({0, 0}, _clouds.Size(), PaintClouds());
+    _corners.Upload(std::array<Vec2, 3>{{{-1, -1}, {3, -1}, {-1, 3}}});
+    _array.SetVertices(_corners, sizeof(Vec2), {{0, 2, 0}});
+}
+
+void SkyPass::Draw(Gpu& gpu, ShaderLibrary& shaders, const CameraView& view, const Sky& sky, double time)
+{
+    const CameraView atOrigin({.rotation = view.pose.rotation}, {view.lens.fieldOfView, 1, 2}, {1, 1});
+    const float aspect = static_cast<float>(view.size.x) / static_cast<float>(view.size.y);
+    const glm::dvec2 over = glm::dvec2(view.pose.position.x, view.pose.position.z) - glm::dvec2(sky.wind) * time;
+
+    Program& program = shaders.Use(Shader::Sky);
+    program.Set("screenToRay", glm::inverse(atOrigin.viewProjection)).Set("aspect", aspect);
+    program.Set("zenith", sky.zenith.ToVec4()).Set("horizon", sky.horizon.ToVec4());
+    program.Set("cloudLight", sky.cloudLight.ToVec4()).Set("cloudShade", sky.cloudShade.ToVec4());
+    program.Set("cloudDepths", sky.cloudDepths.ToVec4()).Set("cloudDistance", sky.cloudDistance / TileMetres);
+    program.Set("cloudOrigin", Vec2(glm::fract(over / double{TileMetres})));
+    _clouds.Bind();
+    gpu.SetState({.depth = DrawState::Depth::Test});
+    gpu.Draw(_array, 3);
+}
+
+} // namespace Engine

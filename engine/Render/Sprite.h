@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Core/Fields.h"
+
+namespace Engine
+{
+
+/// The sprite shader draws these from their numbers.
+enum class SpriteShape : std::uint8_t
+{
+    Glow,
+    Disc,
+    Ring,
+    Star,
+    Sparkle,
+    Confetti,
+    Streak,
+    Blob
+};
+
+constexpr auto EnumNames(SpriteShape)
+{
+    using enum SpriteShape;
+    return std::to_array<EnumName<SpriteShape>>({{Glow, "Glow"}, {Disc, "Disc"}, {Ring, "Ring"}, {Star, "Star"},
+        {Sparkle, "Sparkle"}, {Confetti, "Confetti"}, {Streak, "Streak"}, {Blob, "Blob"}});
+}
+
+/// A flat, unlit shape in the world: a particle, a blob of shadow, a debug mark.
+struct Sprite
+{
+    Vec3 center;
+    /// From the centre to the middle of the right and top edges.
+    Vec3 right;
+    Vec3 up;
+    Color color;
+    SpriteShape shape;
+};
+
+} // namespace Engine
