@@ -1,0 +1,62 @@
+#include "engine/Render/Passes/Painter.h"
+
+#include "engine/Render/Cameras/CameraView.h"
+#include "engine/Render/Environment.h"
+
+namespace Engine
+{
+
+const RenderTarget& Painter::PaintWorld(const DrawList& list, const CameraView& view, const Environment& environment,
+                                        std::optional<Color> background, double time)
+{
+    const MeshPass::Setting setting{view, environment, time, &_shadows};
+    _shadows.Aim(view, environment.lighting);
+    gpu.SetTarget(_shadows.target);
+    gpu.ClearDepth();
+    _meshPass.DrawCasters(list.models, setting);
+
+    const RenderTarget& surface = Begin(view.size, background.value_or(environment.sky.horizon));
+    _meshPass.DrawOpaque(list.models, setting);
+    if (!background)
+        _skyPass.Draw(gpu, shaders, view, environment.sky, time);
+    _meshPass.DrawTransparent(setting);
+    _spritePass.Draw(gpu, shaders, view, list.sprites);
+    return surface;
+}
+
+const RenderTarget& Painter::PaintAlone(const DrawList& list, const CameraView& view, Environment environment,
+                                        double time)
+{
+    environment.fog.enabled = false;
+    environment.lighting.sunRotation = view.pose.rotation * FromEuler({30, 28, 0});
+    const MeshPass::Setting setting{view, environment, time};
+
+    const RenderTarget& surface = Begin(view.size, Color().WithAlpha(0));
+    _meshPass.DrawOpaque(list.models, setting);
+    _meshPass.DrawTransparent(setting);
+    _spritePass.Draw(gpu, shaders, view, list.sprites);
+    return surface;
+}
+
+const RenderTarget& Painter::Begin(glm::ivec2 size, Color background)
+{
+    auto surface = std::find_if(_surfaces.begin(), _surfaces.end(),
+                                [&](const Surface& known) { return known.target.Size() == size; });
+    if (surface == _surfaces.end())
+        surface = _surfaces.insert(surface, {RenderTarget(size, RenderTarget::Kind::Multisampled)});
+    surface->idleFrames = 0;
+    gpu.SetTarget(surface->target);
+    gpu.Clear(Vec4(background.r, background.g, background.b, 1) * background.a);
+    return surface->target;
+}
+
+void Painter::EndFrame()
+{
+    meshes.EndFrame();
+    // Surfaces are large, and a window being resized wants a new one every frame.
+    for (Surface& surface : _surfaces)
+        ++surface.idleFrames;
+    _surfaces.remove_if([](const Surface& surface) { return surface.idleFrames > 1; });
+}
+
+} // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/Render/Gpu/Gpu.h"
+#include "engine/Render/Passes/MeshPass.h"
+#include "engine/Render/Passes/ShaderLibrary.h"
+#include "engine/Render/Passes/ShadowMap.h"
+#include "engine/Render/Passes/SkyPass.h"
+#include "engine/Render/Passes/SpritePass.h"
+
+#include <list>
+
+namespace Engine
+{
+
+/// All that one view shows.
+struct DrawList
+{
+    std::vector<Model> models;
+    std::vector<Sprite> sprites;
+};
+
+/// Holds everything that needs the graphics context, and runs the passes in their order.
+class Painter
+{
+public:
+    explicit Painter(const Assets& assets) : shaders(assets) {}
+
+    /// Both paint on a multisampled surface of the view's size, which they leave as the target and return for
+    /// resolving. A `background` takes the place of the sky.
+    const RenderTarget& PaintWorld(const DrawList& list, const CameraView& view, const Environment& environment,
+                                   std::optional<Color> background, double time);
+    /// Lit from over the viewer's shoulder, with no shadows, fog or background.
+    const RenderTarget& PaintAlone(const DrawList& list, const CameraView& view, Environment environment, double time);
+
+    void EndFrame();
+
+    Gpu gpu;
+    ShaderLibrary shaders;
+    MeshCache meshes;
+
+private:
+    struct Surface
+    {
+        RenderTarget target;
+        int idleFrames = 0;
+    };
+
+    const RenderTarget& Begin(glm::ivec2 size, Color background);
+
+    MeshPass _meshPass{gpu, shaders, meshes};
+    SkyPass _skyPass;
+    SpritePass _spritePass;
+    ShadowMap _shadows;
+    std::list<Surface> _surfaces;
+};
+
+} // namespace Engine
