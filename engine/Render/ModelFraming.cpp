@@ -21,7 +21,7 @@ CameraView ModelFraming::View(const Pose& model, const Bounds& bounds, glm::ivec
     const float depth = glm::length(half);
     const float distance = std::max(height, width / aspect) * margin / slope + width / 2;
 
-    const Quat rotation = FromEuler({pitch, yaw, 0});
+    const Quat rotation = Rotation();
     const Vec3 target = model.position + model.rotation * (fitted ? bounds.Center() : center);
     return {{target - rotation * Axis::Forward * distance, rotation},
             {FieldOfView, distance / 10, distance + 4 * depth},

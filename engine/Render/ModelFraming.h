@@ -20,6 +20,8 @@ struct ModelFraming
     Vec3 center{0};
     float radius = 0;
 
+    Quat Rotation() const { return FromEuler({pitch, yaw, 0}); }
+
     /// `bounds` are in the space of `model`, so that a turning model keeps its size.
     CameraView View(const Pose& model, const Bounds& bounds, glm::ivec2 size) const;
 

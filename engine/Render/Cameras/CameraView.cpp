@@ -1,9 +1,18 @@
 #include "engine/Render/Cameras/CameraView.h"
 
+#include "engine/Core/Fields.h"
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 namespace Engine
 {
+
+void Lens::Describe(Fields& fields)
+{
+    fields("fieldOfView", fieldOfView)("nearClip", nearClip)("farClip", farClip);
+    fields.Require("fieldOfView", fieldOfView > 0 && fieldOfView < 180, "must be between 0 and 180");
+    fields.Require("nearClip", nearClip > 0 && nearClip < farClip, "must be between 0 and farClip");
+}
 
 CameraView::CameraView(const Pose& pose, const Lens& lens, glm::ivec2 size) : pose(pose), lens(lens), size(size)
 {

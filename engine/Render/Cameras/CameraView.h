@@ -5,6 +5,8 @@
 namespace Engine
 {
 
+class Fields;
+
 /// The optics of a camera.
 struct Lens
 {
@@ -12,6 +14,8 @@ struct Lens
     float fieldOfView = 60;
     float nearClip = 0.2f;
     float farClip = 400;
+
+    void Describe(Fields& fields);
 };
 
 /// What a camera sees on a surface of some size: all that is needed to draw through it.

@@ -1,5 +1,6 @@
 #include "engine/Render/Gpu/Gpu.h"
 
+#include "engine/Device/Picture.h"
 #include "engine/Render/Gpu/RenderTarget.h"
 #include "engine/Render/Gpu/VertexArray.h"
 
@@ -85,14 +86,16 @@ void Gpu::Resolve(const RenderTarget& source)
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
 }
 
-std::vector<std::uint8_t> Gpu::ReadPixels() const
+Picture Gpu::ReadPicture() const
 {
-    const std::ptrdiff_t row = _targetSize.x * 4;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(row * _targetSize.y));
-    glReadPixels(0, 0, _targetSize.x, _targetSize.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (int y = 0; y < _targetSize.y / 2; ++y)
-        std::swap_ranges(pixels.begin() + y * row, pixels.begin() + (y + 1) * row, pixels.end() - (y + 1) * row);
-    return pixels;
+    Picture picture(_targetSize.x, _targetSize.y);
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    picture.FlipRows();
+    for (Pixel& pixel : picture.pixels)
+        if (pixel.a > 0 && pixel.a < 255)
+            for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+                *channel = static_cast<std::uint8_t>(std::min(*channel * 255 / pixel.a, 255));
+    return picture;
 }
 
 } // namespace Engine

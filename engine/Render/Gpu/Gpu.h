@@ -3,13 +3,13 @@
 #include "engine/Core/Math.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace Engine
 {
 
 class RenderTarget;
 class VertexArray;
+struct Picture;
 
 /// How a draw meets what is on the target already.
 struct DrawState
@@ -48,8 +48,8 @@ public:
     /// Averages the samples of `source` onto the target, which must be of the same size.
     void Resolve(const RenderTarget& source);
 
-    /// The target's picture as RGBA bytes, top row first. Waits for all drawing to end.
-    std::vector<std::uint8_t> ReadPixels() const;
+    /// The target's picture with the premultiplication undone. Waits for all drawing to end.
+    Picture ReadPicture() const;
 
     /// How many draw calls were ever made: the difference over a frame is that frame's.
     std::int64_t DrawCalls() const { return _drawCalls; }

@@ -20,13 +20,13 @@ struct Model
 {
     MeshSet meshes;
     Mat4 matrix{1};
-    /// In the world.
-    Bounds bounds;
     const Material* material = nullptr;
     Color tint;
     bool castsShadow = true;
     /// Poses the parts that have a bone.
     const Skeleton* skeleton = nullptr;
+    /// In the world; the painter works them out.
+    Bounds bounds;
 };
 
 } // namespace Engine

@@ -6,9 +6,10 @@
 namespace Engine
 {
 
-const RenderTarget& Painter::PaintWorld(const DrawList& list, const CameraView& view, const Environment& environment,
+const RenderTarget& Painter::PaintWorld(DrawList& list, const CameraView& view, const Environment& environment,
                                         std::optional<Color> background, double time)
 {
+    Measure(list.models);
     const MeshPass::Setting setting{view, environment, time, &_shadows};
     _shadows.Aim(view, environment.lighting);
     gpu.SetTarget(_shadows.target);
@@ -24,11 +25,12 @@ const RenderTarget& Painter::PaintWorld(const DrawList& list, const CameraView& 
     return surface;
 }
 
-const RenderTarget& Painter::PaintAlone(const DrawList& list, const CameraView& view, Environment environment,
+const RenderTarget& Painter::PaintAlone(DrawList& list, const CameraView& view, Environment environment,
                                         double time)
 {
     environment.fog.enabled = false;
     environment.lighting.sunRotation = view.pose.rotation * FromEuler({30, 28, 0});
+    Measure(list.models);
     const MeshPass::Setting setting{view, environment, time};
 
     const RenderTarget& surface = Begin(view.size, Color().WithAlpha(0));
@@ -36,6 +38,18 @@ const RenderTarget& Painter::PaintAlone(const DrawList& list, const CameraView& 
     _meshPass.DrawTransparent(setting);
     _spritePass.Draw(gpu, shaders, view, list.sprites);
     return surface;
+}
+
+void Painter::Measure(std::span<Model> models)
+{
+    for (Model& model : models)
+    {
+        Bounds bounds = meshes.BoundsOf(model.meshes);
+        // Limbs reach beyond the pose at rest.
+        if (model.skeleton)
+            bounds = {bounds.min - bounds.HalfSize().y / 2, bounds.max + bounds.HalfSize().y / 2};
+        model.bounds = bounds.Transformed(model.matrix);
+    }
 }
 
 const RenderTarget& Painter::Begin(glm::ivec2 size, Color background)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Render/DrawList.h"
 #include "engine/Render/Gpu/Gpu.h"
 #include "engine/Render/Passes/MeshPass.h"
 #include "engine/Render/Passes/ShaderLibrary.h"
@@ -12,13 +13,6 @@
 namespace Engine
 {
 
-/// All that one view shows.
-struct DrawList
-{
-    std::vector<Model> models;
-    std::vector<Sprite> sprites;
-};
-
 /// Holds everything that needs the graphics context, and runs the passes in their order.
 class Painter
 {
@@ -27,10 +21,10 @@ public:
 
     /// Both paint on a multisampled surface of the view's size, which they leave as the target and return for
     /// resolving. A `background` takes the place of the sky.
-    const RenderTarget& PaintWorld(const DrawList& list, const CameraView& view, const Environment& environment,
+    const RenderTarget& PaintWorld(DrawList& list, const CameraView& view, const Environment& environment,
                                    std::optional<Color> background, double time);
     /// Lit from over the viewer's shoulder, with no shadows, fog or background.
-    const RenderTarget& PaintAlone(const DrawList& list, const CameraView& view, Environment environment, double time);
+    const RenderTarget& PaintAlone(DrawList& list, const CameraView& view, Environment environment, double time);
 
     void EndFrame();
 
@@ -45,6 +39,7 @@ private:
         int idleFrames = 0;
     };
 
+    void Measure(std::span<Model> models);
     const RenderTarget& Begin(glm::ivec2 size, Color background);
 
     MeshPass _meshPass{gpu, shaders, meshes};

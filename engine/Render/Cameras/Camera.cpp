@@ -1,0 +1,29 @@
+#include "engine/Render/Cameras/Camera.h"
+
+#include "engine/Render/Renderer.h"
+
+namespace Engine
+{
+
+void Camera::Construct(Renderer& renderer)
+{
+    _stage = &renderer.stage;
+}
+
+void Camera::Describe(Fields& fields)
+{
+    fields("renderType", renderType)("background", background);
+    lens.Describe(fields);
+}
+
+void Camera::OnActivate()
+{
+    _stage->cameras.push_back(this);
+}
+
+void Camera::OnDeactivate()
+{
+    std::erase(_stage->cameras, this);
+}
+
+} // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/Render/Cameras/CameraView.h"
+#include "engine/Scene/Component.h"
+
+namespace Engine
+{
+
+class Renderer;
+struct Stage;
+
+/// A point of view on offer to the main camera, which takes the active one of highest priority, and of those the
+/// latest. With no targets it is simply its object's pose.
+class VirtualCamera final : public Component
+{
+public:
+    int priority = 10;
+    Lens lens;
+    /// Seconds over which the view comes over to this camera.
+    float blendTime = 0.8f;
+
+    /// A target to stay behind, looking the way it does.
+    Handle<Object> follow;
+    /// A target to turn to, and the point beside its origin to look at.
+    Handle<Object> lookAt;
+    Vec3 lookOffset{0};
+
+    void Construct(Renderer& renderer);
+    void Describe(Fields& fields) override;
+
+    /// Moves its object after its targets. Called once a frame, when all else has moved.
+    void Track(float seconds);
+
+private:
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+    void Trail(Vec3 target, float seconds);
+    Vec3 KeepClear(Vec3 target, Vec3 wanted, float seconds);
+
+    /// From the followed target, in its frame, and the degrees by which the view looks further down than it does.
+    Vec3 _offset{0, 1, -6};
+    float _tilt = 0;
+    /// Seconds that the camera trails the target by, along each of the world's axes.
+    Vec3 _damping{0};
+    /// A target that moves further than this in a frame has been teleported, and the camera goes with it.
+    float _snapDistance = 8;
+    /// The room it keeps from walls, and the rate at which it backs out again once a wall is out of the way.
+    float _radius = 0.35f;
+    float _recovery = 4;
+
+    Stage* _stage = nullptr;
+    std::optional<Vec3> _lastTarget;
+    Vec3 _lag{0};
+    /// The share of the way from the target to the wanted place that walls allow.
+    float _reach = 1;
+};
+
+} // namespace Engine

@@ -1,0 +1,20 @@
+#include "engine/Render/MeshRenderer.h"
+
+#include "engine/Render/DrawList.h"
+
+namespace Engine
+{
+
+void MeshRenderer::Describe(Fields& fields)
+{
+    fields("mesh", mesh)("material", material)("tint", tint)("castsShadow", castsShadow);
+}
+
+void MeshRenderer::AddTo(DrawList& list, Quat) const
+{
+    _shown = mesh.Get();
+    if (_shown && tint.a > 0)
+        list.models.push_back({{&_shown, 1}, GetObject().Matrix(), material.Get(), tint, castsShadow});
+}
+
+} // namespace Engine

@@ -1,0 +1,166 @@
+#include "engine/Render/Renderer.h"
+
+#include "engine/Core/Time.h"
+#include "engine/Device/Picture.h"
+#include "engine/Device/Window.h"
+#include "engine/Render/Cameras/Camera.h"
+#include "engine/Render/Drawable.h"
+#include "engine/Render/Passes/Painter.h"
+
+namespace Engine
+{
+namespace
+{
+
+bool IsWithin(const Object& object, std::span<const Object* const> roots)
+{
+    for (const Object* link = &object; link && !roots.empty(); link = link->Parent())
+        if (std::find(roots.begin(), roots.end(), link) != roots.end())
+            return true;
+    return false;
+}
+
+/// Fills the list with what is within the `roots`, or with all that is not.
+void Gather(DrawList& list, const Stage& stage, std::span<const Object* const> roots, bool within, Quat cameraRotation)
+{
+    list.Clear();
+    for (const Drawable* drawable : stage.drawables)
+        if (IsWithin(drawable->GetObject(), roots) == within)
+            drawable->AddTo(list, cameraRotation);
+}
+
+} // namespace
+
+Renderer::Renderer(Assets& assets, const Time& time, const Window* window) : _time(time), _window(window)
+{
+    if (const Asset<Environment> authored = assets.Find<Environment>(Environment::Path))
+        environment = *authored;
+    if (window)
+        _painter = std::make_unique<Painter>(assets);
+}
+
+Renderer::~Renderer() = default;
+
+Camera* Renderer::MainCamera() const
+{
+    for (Camera* camera : stage.cameras)
+        if (camera->renderType == CameraRenderType::Base)
+            return camera;
+    return nullptr;
+}
+
+void Renderer::UpdateCameras()
+{
+    if (Camera* camera = MainCamera())
+        _director.Direct(*camera, stage.virtualCameras, _time);
+}
+
+void Renderer::Draw()
+{
+    const glm::ivec2 size = _window ? _window->PixelSize() : glm::ivec2(0);
+    if (size.x > 0 && size.y > 0)
+        DrawWindow(size);
+    debug.Clear();
+}
+
+void Renderer::DrawWindow(glm::ivec2 size)
+{
+    Gpu& gpu = _painter->gpu;
+    const std::int64_t callsBefore = gpu.DrawCalls();
+    FrameStarted.Emit(gpu);
+
+    const Camera* camera = MainCamera();
+    const RenderTarget* world = camera ? &PaintWorld(*camera, size) : nullptr;
+    gpu.SetWindowTarget(size);
+    if (camera)
+    {
+        gpu.Resolve(*world);
+        for (const Handle<Camera>& overlay : camera->Stack())
+            if (overlay && overlay->IsActive())
+                OverlayDrawn.Emit(gpu, *overlay);
+    }
+    else
+        gpu.Clear(environment.sky.horizon.ToVec4());
+
+    FrameEnding.Emit(gpu);
+    _painter->EndFrame();
+    _drawCalls = static_cast<int>(gpu.DrawCalls() - callsBefore);
+}
+
+const RenderTarget& Renderer::PaintWorld(const Camera& camera, glm::ivec2 size)
+{
+    const CameraView view = camera.View(size);
+    Gather(_list, stage, stage.offstage, false, view.pose.rotation);
+    debug.AddSprites(view, _list.sprites);
+    const RenderTarget& surface = _painter->PaintWorld(_list, view, environment, camera.background, _time.now);
+    WorldDrawn.Emit(_painter->gpu, view);
+    return surface;
+}
+
+void Renderer::WarmUp(const ShaderCollection& collection, std::size_t count)
+{
+    for (const Shader shader : collection.shaders)
+    {
+        if (count == 0 || !_warmedUp.insert(shader).second)
+            continue;
+        --count;
+        if (_painter)
+            _painter->shaders.Use(shader);
+    }
+}
+
+bool Renderer::IsWarmedUp(const ShaderCollection& collection) const
+{
+    return std::all_of(collection.shaders.begin(), collection.shaders.end(),
+                       [&](Shader shader) { return _warmedUp.contains(shader); });
+}
+
+void Renderer::DrawModel(const Object& root, const ModelFraming& framing, RenderTarget& target)
+{
+    Gather(_list, stage, std::array{&root}, true, framing.Rotation());
+    PaintAlone({root.Position(), root.Rotation()}, framing, target);
+}
+
+void Renderer::DrawModel(const Mesh& mesh, const ModelFraming& framing, RenderTarget& target)
+{
+    const std::array meshes{&mesh};
+    _list.Clear();
+    _list.models.push_back({meshes});
+    PaintAlone({}, framing, target);
+}
+
+void Renderer::PaintAlone(const Pose& origin, const ModelFraming& framing, RenderTarget& target)
+{
+    const Mat4 toOrigin = glm::inverse(ToMatrix(origin.position, origin.rotation, Vec3(1)));
+    Bounds bounds;
+    for (const Model& model : _list.models)
+        bounds.Include(_painter->meshes.BoundsOf(model.meshes).Transformed(toOrigin * model.matrix));
+
+    const RenderTarget& surface =
+        _painter->PaintAlone(_list, framing.View(origin, bounds, target.Size()), environment, _time.realNow);
+    _painter->gpu.SetTarget(target);
+    _painter->gpu.Resolve(surface);
+}
+
+Picture Renderer::Capture(const Camera& camera, glm::ivec2 size)
+{
+    const RenderTarget& surface = PaintWorld(camera, size);
+    const RenderTarget target(size);
+    _painter->gpu.SetTarget(target);
+    _painter->gpu.Resolve(surface);
+    return _painter->gpu.ReadPicture();
+}
+
+Picture Renderer::Capture(const RenderTarget& target)
+{
+    _painter->gpu.SetTarget(target);
+    return _painter->gpu.ReadPicture();
+}
+
+Picture Renderer::CaptureWindow()
+{
+    _painter->gpu.SetWindowTarget(_window->PixelSize());
+    return _painter->gpu.ReadPicture();
+}
+
+} // namespace Engine

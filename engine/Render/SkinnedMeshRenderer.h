@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Render/Meshes/Mesh.h"
+#include "engine/Scene/Component.h"
+
+namespace Engine
+{
+
+/// A mesh that is worn, while this is active, by the `Skeleton` beside its object.
+class SkinnedMeshRenderer final : public Component
+{
+public:
+    /// Written in the skeleton's space, as it stands at rest. May be changed at any time.
+    Asset<Mesh> mesh;
+
+    void Describe(Fields& fields) override { fields("mesh", mesh); }
+};
+
+} // namespace Engine
