@@ -13,6 +13,8 @@
 #include "engine/Motion/Tweens.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/PhysicsComponents.h"
+#include "engine/Render/RenderComponents.h"
+#include "engine/Render/Renderer.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/Scene/Scenes.h"
 #include "engine/Scene/World.h"
@@ -33,6 +35,7 @@ struct Application::Systems
         builder.Instance(assets);
         builder.Instance(input);
         builder.Instance(physics);
+        builder.Instance(renderer);
         builder.Instance(world);
         builder.Instance(timers);
         builder.Instance(tweens);
@@ -51,6 +54,7 @@ struct Application::Systems
     Assets assets{settings.assetsFolder};
     Input input;
     Physics physics{time};
+    Renderer renderer{assets, time, settings.window};
     ComponentRegistry components;
     World world{time, log, assets, components};
     Timers timers;
@@ -68,6 +72,7 @@ Application::Application(ApplicationSettings settings) : _systems(std::make_uniq
     RegisterAnimationComponents(_systems->components);
     RegisterCharacterComponents(_systems->components);
     RegisterCanvasComponents(_systems->components);
+    RegisterRenderComponents(_systems->components);
     _systems->scopes.Push([this](ScopeBuilder& builder) { _systems->RegisterIn(builder); });
 }
 
@@ -115,6 +120,8 @@ void Application::Frame(double realSeconds)
     systems.physics.Present();
 
     systems.world.RunLateUpdate();
+    systems.renderer.UpdateCameras();
+    systems.world.Guarded("Renderer", [&] { systems.renderer.Draw(); });
 
     systems.world.EndFrame();
     systems.scenes.Advance();

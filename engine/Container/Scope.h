@@ -42,6 +42,9 @@ public:
     Scope(const Scope&) = delete;
     ~Scope();
 
+    /// The ancestor that has no parent, and outlives all the others.
+    Scope& Outermost() { return _parent ? _parent->Outermost() : *this; }
+
     /// Throws when nothing is registered as `T`, which is a programming error.
     template <class T>
     T& Resolve()

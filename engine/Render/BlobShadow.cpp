@@ -31,7 +31,7 @@ void BlobShadow::AddTo(DrawList& list, Quat) const
     const Vec3 center = start - Axis::Up * ground->distance + ground->normal * (Lift - ProbeRadius);
     const Quat slope(Axis::Up, ground->normal);
     const float radius = _radius * (1 - ground->distance / _reach / 2);
-    list.sprites.push_back({center, slope * Axis::Right * radius, slope * Axis::Forward * radius, _color, SpriteShape::Blob});
+    list.splats.push_back({center, slope * Axis::Right * radius, slope * Axis::Forward * radius, _color, SplatShape::Blob});
 }
 
 } // namespace Engine

@@ -5,7 +5,7 @@
 namespace Engine
 {
 
-void DebugDraw::AddSprites(const CameraView& view, std::vector<Sprite>& sprites) const
+void DebugDraw::AddSplats(const CameraView& view, std::vector<Splat>& splats) const
 {
     constexpr float LineHalfWidth = 0.002f; // of its distance
     for (const Mark& mark : _marks)
@@ -14,11 +14,11 @@ void DebugDraw::AddSprites(const CameraView& view, std::vector<Sprite>& sprites)
         const Vec3 along = mark.to - center;
         const Vec3 sight = center - view.pose.position;
         if (mark.radius > 0)
-            sprites.push_back({center, view.pose.rotation * Axis::Right * mark.radius,
-                               view.pose.rotation * Axis::Up * mark.radius, mark.color, SpriteShape::Disc});
+            splats.push_back({center, view.pose.rotation * Axis::Right * mark.radius,
+                               view.pose.rotation * Axis::Up * mark.radius, mark.color, SplatShape::Disc});
         else
-            sprites.push_back({center, NormalizeOrZero(glm::cross(along, sight)) * glm::length(sight) * LineHalfWidth,
-                               along, mark.color, SpriteShape::Confetti});
+            splats.push_back({center, NormalizeOrZero(glm::cross(along, sight)) * glm::length(sight) * LineHalfWidth,
+                               along, mark.color, SplatShape::Confetti});
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Render/Sprite.h"
+#include "engine/Render/Splat.h"
 
 namespace Engine
 {
@@ -14,7 +14,7 @@ public:
     void Sphere(Vec3 center, float radius, Color color) { _marks.push_back({center, center, radius, color}); }
     void Line(Vec3 from, Vec3 to, Color color) { _marks.push_back({from, to, 0, color}); }
 
-    void AddSprites(const CameraView& view, std::vector<Sprite>& sprites) const;
+    void AddSplats(const CameraView& view, std::vector<Splat>& splats) const;
     void Clear() { _marks.clear(); }
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Render/Passes/Model.h"
-#include "engine/Render/Sprite.h"
+#include "engine/Render/Splat.h"
 
 namespace Engine
 {
@@ -10,12 +10,12 @@ namespace Engine
 struct DrawList
 {
     std::vector<Model> models;
-    std::vector<Sprite> sprites;
+    std::vector<Splat> splats;
 
     void Clear()
     {
         models.clear();
-        sprites.clear();
+        splats.clear();
     }
 };
 

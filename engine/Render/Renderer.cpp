@@ -58,7 +58,7 @@ void Renderer::UpdateCameras()
 void Renderer::Draw()
 {
     const glm::ivec2 size = _window ? _window->PixelSize() : glm::ivec2(0);
-    if (size.x > 0 && size.y > 0)
+    if (!suspended && size.x > 0 && size.y > 0)
         DrawWindow(size);
     debug.Clear();
 }
@@ -91,7 +91,7 @@ const RenderTarget& Renderer::PaintWorld(const Camera& camera, glm::ivec2 size)
 {
     const CameraView view = camera.View(size);
     Gather(_list, stage, stage.offstage, false, view.pose.rotation);
-    debug.AddSprites(view, _list.sprites);
+    debug.AddSplats(view, _list.splats);
     const RenderTarget& surface = _painter->PaintWorld(_list, view, environment, camera.background, _time.now);
     WorldDrawn.Emit(_painter->gpu, view);
     return surface;

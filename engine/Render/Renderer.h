@@ -31,6 +31,8 @@ public:
     Environment environment;
     DebugDraw debug;
     Stage stage;
+    /// Skips drawing while nobody is looking.
+    bool suspended = false;
 
     /// Before any camera draws: the time to upload and to call `DrawModel`.
     Signal<Gpu&> FrameStarted;

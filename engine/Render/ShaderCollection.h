@@ -14,7 +14,7 @@ enum class Shader
     Caster,
     SkinnedCaster,
     Sky,
-    Sprite
+    Splat
 };
 
 constexpr auto EnumNames(Shader)
@@ -22,7 +22,7 @@ constexpr auto EnumNames(Shader)
     using enum Shader;
     return std::to_array<EnumName<Shader>>({{Mesh, "Mesh"}, {ShadowedMesh, "ShadowedMesh"}, {SkinnedMesh, "SkinnedMesh"},
         {ShadowedSkinnedMesh, "ShadowedSkinnedMesh"}, {Caster, "Caster"}, {SkinnedCaster, "SkinnedCaster"}, {Sky, "Sky"},
-        {Sprite, "Sprite"}});
+        {Splat, "Splat"}});
 }
 
 /// Shaders to build behind a loading screen, so that play does not stall on their first use.

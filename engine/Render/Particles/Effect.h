@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Render/Sprite.h"
+#include "engine/Render/Splat.h"
 
 namespace Engine
 {
@@ -8,7 +8,7 @@ namespace Engine
 /// One stream of particles. A `Vec2` is a range from which each particle draws its value.
 struct Emitter
 {
-    SpriteShape shape = SpriteShape::Disc;
+    SplatShape shape = SplatShape::Disc;
 
     /// Particles at once, `delay` seconds after the effect starts.
     int burst = 0;

@@ -104,31 +104,31 @@ ParticleCloud::Particle ParticleCloud::Bear(const Emitter& emitter, const Pose& 
             .spin = draw(eitherWay) * emitter.spin};
 }
 
-void ParticleCloud::AddSprites(Quat cameraRotation, std::vector<Sprite>& sprites) const
+void ParticleCloud::AddSplats(Quat cameraRotation, std::vector<Splat>& splats) const
 {
     for (const Particle& particle : _particles)
-        sprites.push_back(SpriteOf(particle, cameraRotation));
+        splats.push_back(SplatOf(particle, cameraRotation));
 }
 
-Sprite ParticleCloud::SpriteOf(const Particle& particle, Quat cameraRotation)
+Splat ParticleCloud::SplatOf(const Particle& particle, Quat cameraRotation)
 {
     const Emitter& emitter = *particle.emitter;
     const float share = particle.age / particle.life;
     const float half = particle.size * Sample(emitter.sizeOverLife, share) / 2;
     const Quat facing =
         (emitter.flat ? AngleAxis(90, Axis::Right) : cameraRotation) * AngleAxis(particle.angle, Axis::Forward);
-    Sprite sprite{particle.position, facing * Axis::Right * half, facing * Axis::Up * half,
+    Splat splat{particle.position, facing * Axis::Right * half, facing * Axis::Up * half,
                   particle.color * Sample(emitter.colorOverLife, share), emitter.shape};
 
     // Paper tumbles as it turns.
-    if (emitter.shape == SpriteShape::Confetti)
-        sprite.up *= 0.6f * std::cos(glm::radians(particle.angle) * 1.7f);
-    if (emitter.shape == SpriteShape::Streak)
+    if (emitter.shape == SplatShape::Confetti)
+        splat.up *= 0.6f * std::cos(glm::radians(particle.angle) * 1.7f);
+    if (emitter.shape == SplatShape::Streak)
     {
-        sprite.up = particle.velocity * StreakSeconds / 2.0f + NormalizeOrZero(particle.velocity) * half;
-        sprite.right = NormalizeOrZero(glm::cross(particle.velocity, cameraRotation * Axis::Forward)) * half;
+        splat.up = particle.velocity * StreakSeconds / 2.0f + NormalizeOrZero(particle.velocity) * half;
+        splat.right = NormalizeOrZero(glm::cross(particle.velocity, cameraRotation * Axis::Forward)) * half;
     }
-    return sprite;
+    return splat;
 }
 
 } // namespace Engine

@@ -21,7 +21,7 @@ public:
     std::size_t Count() const { return _particles.size(); }
 
     void Advance(float seconds, const Pose& source, Random& random);
-    void AddSprites(Quat cameraRotation, std::vector<Sprite>& sprites) const;
+    void AddSplats(Quat cameraRotation, std::vector<Splat>& splats) const;
 
 private:
     struct Particle
@@ -39,7 +39,7 @@ private:
 
     void Emit(float seconds, const Pose& source, Random& random);
     static Particle Bear(const Emitter& emitter, const Pose& source, Random& random);
-    static Sprite SpriteOf(const Particle& particle, Quat cameraRotation);
+    static Splat SplatOf(const Particle& particle, Quat cameraRotation);
 
     const Effect* _playing = nullptr;
     double _time = 0;

@@ -19,7 +19,7 @@ void ParticleSystem::Expose(Operations& operations)
 
 void ParticleSystem::AddTo(DrawList& list, Quat cameraRotation) const
 {
-    _cloud.AddSprites(cameraRotation, list.sprites);
+    _cloud.AddSplats(cameraRotation, list.splats);
 }
 
 void ParticleSystem::OnActivate()

@@ -21,7 +21,7 @@ const RenderTarget& Painter::PaintWorld(DrawList& list, const CameraView& view, 
     if (!background)
         _skyPass.Draw(gpu, shaders, view, environment.sky, time);
     _meshPass.DrawTransparent(setting);
-    _spritePass.Draw(gpu, shaders, view, list.sprites);
+    _splatPass.Draw(gpu, shaders, view, list.splats);
     return surface;
 }
 
@@ -36,7 +36,7 @@ const RenderTarget& Painter::PaintAlone(DrawList& list, const CameraView& view, 
     const RenderTarget& surface = Begin(view.size, Color().WithAlpha(0));
     _meshPass.DrawOpaque(list.models, setting);
     _meshPass.DrawTransparent(setting);
-    _spritePass.Draw(gpu, shaders, view, list.sprites);
+    _splatPass.Draw(gpu, shaders, view, list.splats);
     return surface;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/Render/Passes/ShaderLibrary.h"
 #include "engine/Render/Passes/ShadowMap.h"
 #include "engine/Render/Passes/SkyPass.h"
-#include "engine/Render/Passes/SpritePass.h"
+#include "engine/Render/Passes/SplatPass.h"
 
 #include <list>
 
@@ -44,7 +44,7 @@ private:
 
     MeshPass _meshPass{gpu, shaders, meshes};
     SkyPass _skyPass;
-    SpritePass _spritePass;
+    SplatPass _splatPass;
     ShadowMap _shadows;
     std::list<Surface> _surfaces;
 };

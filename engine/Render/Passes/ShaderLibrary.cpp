@@ -33,10 +33,10 @@ Variant VariantOf(Shader shader)
         return {"Shaders/Mesh", "Shaders/Caster", caster + skinned};
     case Shader::Sky:
         return {"Shaders/Sky", "Shaders/Sky"};
-    case Shader::Sprite:
+    case Shader::Splat:
         break;
     }
-    return {"Shaders/Sprite", "Shaders/Sprite"};
+    return {"Shaders/Splat", "Shaders/Splat"};
 }
 
 } // namespace

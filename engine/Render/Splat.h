@@ -5,8 +5,8 @@
 namespace Engine
 {
 
-/// The sprite shader draws these from their numbers.
-enum class SpriteShape : std::uint8_t
+/// The splat shader draws these from their numbers.
+enum class SplatShape : std::uint8_t
 {
     Glow,
     Disc,
@@ -18,22 +18,22 @@ enum class SpriteShape : std::uint8_t
     Blob
 };
 
-constexpr auto EnumNames(SpriteShape)
+constexpr auto EnumNames(SplatShape)
 {
-    using enum SpriteShape;
-    return std::to_array<EnumName<SpriteShape>>({{Glow, "Glow"}, {Disc, "Disc"}, {Ring, "Ring"}, {Star, "Star"},
+    using enum SplatShape;
+    return std::to_array<EnumName<SplatShape>>({{Glow, "Glow"}, {Disc, "Disc"}, {Ring, "Ring"}, {Star, "Star"},
         {Sparkle, "Sparkle"}, {Confetti, "Confetti"}, {Streak, "Streak"}, {Blob, "Blob"}});
 }
 
 /// A flat, unlit shape in the world: a particle, a blob of shadow, a debug mark.
-struct Sprite
+struct Splat
 {
     Vec3 center;
     /// From the centre to the middle of the right and top edges.
     Vec3 right;
     Vec3 up;
     Color color;
-    SpriteShape shape;
+    SplatShape shape;
 };
 
 } // namespace Engine
