@@ -1,6 +1,6 @@
 #include "engine/Render/RenderComponents.h"
 
-#include "engine/Render/BlobShadow.h"
+#include "engine/Render/Decal.h"
 #include "engine/Render/Cameras/Camera.h"
 #include "engine/Render/Cameras/VirtualCamera.h"
 #include "engine/Render/MeshRenderer.h"
@@ -15,7 +15,7 @@ namespace Engine
 
 void RegisterRenderComponents(ComponentRegistry& registry)
 {
-    registry.Add<BlobShadow>("BlobShadow");
+    registry.Add<Decal>("Decal");
     registry.Add<Camera>("Camera");
     registry.Add<MeshRenderer>("MeshRenderer");
     registry.Add<Offstage>("Offstage");

@@ -1,13 +1,15 @@
 #include "engine/Render/Cameras/VirtualCamera.h"
 
+#include "engine/Physics/Physics.h"
 #include "engine/Render/Renderer.h"
 
 namespace Engine
 {
 
-void VirtualCamera::Construct(Renderer& renderer)
+void VirtualCamera::Construct(Renderer& renderer, Physics& physics)
 {
     _stage = &renderer.stage;
+    _physics = &physics;
 }
 
 void VirtualCamera::Describe(Fields& fields)
@@ -65,7 +67,7 @@ Vec3 VirtualCamera::KeepClear(Vec3 target, Vec3 wanted, float seconds)
     const float length = glm::distance(target, wanted);
     if (length < _radius)
         return wanted;
-    const std::optional<Obstacle> wall = _stage->findObstacle(target, _radius, (wanted - target) / length, length);
+    const std::optional<Hit> wall = _physics->Collision().Sweep({target, _radius}, (wanted - target) / length, length);
     const float allowed = wall ? wall->distance / length : 1;
     _reach = std::min(allowed, glm::mix(_reach, allowed, Smoothing(_recovery, seconds)));
     return glm::mix(target, wanted, _reach);

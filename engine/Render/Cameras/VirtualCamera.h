@@ -6,6 +6,7 @@
 namespace Engine
 {
 
+class Physics;
 class Renderer;
 struct Stage;
 
@@ -25,7 +26,7 @@ public:
     Handle<Object> lookAt;
     Vec3 lookOffset{0};
 
-    void Construct(Renderer& renderer);
+    void Construct(Renderer& renderer, Physics& physics);
     void Describe(Fields& fields) override;
 
     /// Moves its object after its targets. Called once a frame, when all else has moved.
@@ -50,6 +51,7 @@ private:
     float _recovery = 4;
 
     Stage* _stage = nullptr;
+    Physics* _physics = nullptr;
     std::optional<Vec3> _lastTarget;
     Vec3 _lag{0};
     /// The share of the way from the target to the wanted place that walls allow.

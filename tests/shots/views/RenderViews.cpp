@@ -13,7 +13,8 @@ namespace
 
 constexpr std::string_view Course = R"({"children": [
   {"name": "Eye", "position": [0, 3.6, -5.6], "rotation": [17, 0, 0], "Camera": {}},
-  {"template": "Player/Character Model", "position": [0, 0, 0], "BlobShadow": {}},
+  {"template": "Player/Character Model"},
+  {"position": [0, 0.02, 0], "Decal": {}},
   {"MeshRenderer": {"mesh": {"parts": [
     {"shape": "Box", "size": [8, 0.7, 12], "round": 0.35, "position": [0, -0.35, 0], "color": "#6fd843", "pattern": "Checks", "patternSize": 3},
     {"shape": "Box", "size": [7.6, 1.6, 11.6], "round": 0.5, "position": [0, -1.2, 0], "color": "#fff6e5"},

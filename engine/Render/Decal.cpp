@@ -1,0 +1,14 @@
+#include "engine/Render/Decal.h"
+
+#include "engine/Render/DrawList.h"
+
+namespace Engine
+{
+
+void Decal::AddTo(DrawList& list, Quat) const
+{
+    const Mat4& matrix = GetObject().Matrix();
+    list.splats.push_back({Vec3(matrix[3]), Vec3(matrix[0]) * _radius, Vec3(matrix[2]) * _radius, _color, _shape});
+}
+
+} // namespace Engine

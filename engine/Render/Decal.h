@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Render/Drawable.h"
+#include "engine/Render/Splat.h"
+
+namespace Engine
+{
+
+/// An unlit shape lying in its object's xz plane; unless told otherwise, the soft spot of a shadow.
+class Decal final : public Drawable
+{
+public:
+    void Describe(Fields& fields) override { fields("shape", _shape)("radius", _radius)("color", _color); }
+    void AddTo(DrawList& list, Quat cameraRotation) const override;
+
+private:
+    SplatShape _shape = SplatShape::Blob;
+    float _radius = 0.55f;
+    Color _color{0.17f, 0.13f, 0.32f, 0.36f};
+};
+
+} // namespace Engine
