@@ -1,8 +1,9 @@
 #include "engine/Render/RenderComponents.h"
 
-#include "engine/Render/Decal.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Render/Cameras/Camera.h"
 #include "engine/Render/Cameras/VirtualCamera.h"
+#include "engine/Render/Decal.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/Offstage.h"
 #include "engine/Render/Particles/ParticleSystem.h"

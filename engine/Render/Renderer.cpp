@@ -69,12 +69,12 @@ void Renderer::DrawWindow(glm::ivec2 size)
     const std::int64_t callsBefore = gpu.DrawCalls();
     FrameStarted.Emit(gpu);
 
-    const Camera* camera = MainCamera();
-    const RenderTarget* world = camera ? &PaintWorld(*camera, size) : nullptr;
     gpu.SetWindowTarget(size);
-    if (camera)
+    if (const Camera* camera = MainCamera())
     {
-        gpu.Resolve(*world);
+        const RenderTarget& world = PaintWorld(*camera, size);
+        gpu.SetWindowTarget(size);
+        gpu.Resolve(world);
         for (const Handle<Camera>& overlay : camera->Stack())
             if (overlay && overlay->IsActive())
                 OverlayDrawn.Emit(gpu, *overlay);
@@ -136,6 +136,7 @@ void Renderer::PaintAlone(const Pose& origin, const ModelFraming& framing, Rende
     for (const Model& model : _list.models)
         bounds.Include(_painter->meshes.BoundsOf(model.meshes).Transformed(toOrigin * model.matrix));
 
+    _painter->gpu.SetTarget(target);
     const RenderTarget& surface =
         _painter->PaintAlone(_list, framing.View(origin, bounds, target.Size()), environment, _time.realNow);
     _painter->gpu.SetTarget(target);
@@ -144,8 +145,9 @@ void Renderer::PaintAlone(const Pose& origin, const ModelFraming& framing, Rende
 
 Picture Renderer::Capture(const Camera& camera, glm::ivec2 size)
 {
-    const RenderTarget& surface = PaintWorld(camera, size);
     const RenderTarget target(size);
+    _painter->gpu.SetTarget(target);
+    const RenderTarget& surface = PaintWorld(camera, size);
     _painter->gpu.SetTarget(target);
     _painter->gpu.Resolve(surface);
     return _painter->gpu.ReadPicture();

@@ -35,6 +35,7 @@ public:
     void SetTarget(const RenderTarget& target);
     void SetWindowTarget(glm::ivec2 size);
     glm::ivec2 TargetSize() const { return _targetSize; }
+    bool TargetHasAlpha() const;
 
     void SetState(DrawState state);
 

@@ -27,7 +27,8 @@ RenderTarget::RenderTarget(glm::ivec2 size, Kind kind) : _size(size)
         AttachTexture(GL_COLOR_ATTACHMENT0, TextureSettings::Format::Rgba);
         break;
     case Kind::Multisampled:
-        AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8);
+    case Kind::MultisampledOpaque:
+        AttachSamples(GL_COLOR_ATTACHMENT0, kind == Kind::Multisampled ? GL_RGBA8 : GL_RGB8);
         AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
         break;
     case Kind::Depth:

@@ -18,6 +18,8 @@ public:
         Color,
         /// Several samples of colour and depth for each pixel. It has no texture: `Gpu::Resolve` gets the picture out.
         Multisampled,
+        /// The same without alpha. A resolve needs both sides alike, and most windows have none.
+        MultisampledOpaque,
         /// A depth texture and nothing else.
         Depth
     };

@@ -33,15 +33,16 @@ void Geometry::AddPart(const Mesh& part, const Placement& holder)
     Placement placement{.finish = part.finish.Within(holder.finish),
                         .fineness = holder.fineness * part.detail * std::sqrt((scale.x + scale.y + scale.z) / 3)};
     const Shell shell = BuildShell(part.shape, placement.fineness);
-    const Mat4 local = ToMatrix(part.pose.position, part.pose.rotation, part.scale);
-    const Repeat& repeat = part.repeat;
+    const PartRepeat& repeat = part.repeat;
 
     for (int side = 0; side < (part.mirror ? 2 : 1); ++side)
         for (int copy = 0; copy < repeat.count; ++copy)
         {
             const auto times = static_cast<float>(copy);
             placement.matrix = holder.matrix * ToMatrix(Vec3(0), NoRotation, {side ? -1 : 1, 1, 1}) *
-                               ToMatrix(repeat.step * times, FromEuler(repeat.turn * times), Vec3(1)) * local;
+                               glm::mat4_cast(FromEuler(repeat.orbit * times)) *
+                               ToMatrix(part.pose.position + repeat.position * times,
+                                        FromEuler(repeat.rotation * times) * part.pose.rotation, part.scale);
             placement.mirrored = holder.mirrored != (side == 1);
             if (!repeat.colors.empty())
                 placement.finish.color = repeat.colors[static_cast<std::size_t>(copy) % repeat.colors.size()];

@@ -25,9 +25,9 @@ void Finish::Describe(Fields& fields)
         pattern->Describe(fields);
 }
 
-void Repeat::Describe(Fields& fields)
+void PartRepeat::Describe(Fields& fields)
 {
-    fields("count", count)("step", step)("turn", turn)("colors", colors);
+    fields("count", count)("position", position)("rotation", rotation)("orbit", orbit)("colors", colors);
     fields.Require("count", count >= 1 && count <= 256, "must be from 1 to 256");
 }
 

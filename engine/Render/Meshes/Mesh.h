@@ -22,13 +22,14 @@ struct Finish
     void Describe(Fields& fields);
 };
 
-/// Copies of a part. Each is turned about the holder's origin, and then moved, once more than the one before.
-struct Repeat
+/// Copies of a part, each stepped and then swung about the holder's origin once more than the one before.
+struct PartRepeat
 {
     int count = 1;
-    Vec3 step{0};
+    Vec3 position{0};
     /// Euler angles.
-    Vec3 turn{0};
+    Vec3 rotation{0};
+    Vec3 orbit{0};
     /// Given to the copies in turn.
     std::vector<Color> colors;
 
@@ -48,7 +49,7 @@ struct Mesh
     Finish finish;
     /// Multiplies the number of sides of every curve.
     float detail = 1;
-    Repeat repeat;
+    PartRepeat repeat;
     /// Adds a reflection across the holder's x = 0, on which bones ending in L and R change places.
     bool mirror = false;
 

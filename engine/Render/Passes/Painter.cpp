@@ -11,12 +11,13 @@ const RenderTarget& Painter::PaintWorld(DrawList& list, const CameraView& view, 
 {
     Measure(list.models);
     const MeshPass::Setting setting{view, environment, time, &_shadows};
+    const RenderTarget& surface = SurfaceLikeTarget();
     _shadows.Aim(view, environment.lighting);
     gpu.SetTarget(_shadows.target);
     gpu.ClearDepth();
     _meshPass.DrawCasters(list.models, setting);
 
-    const RenderTarget& surface = Begin(view.size, background.value_or(environment.sky.horizon));
+    Begin(surface, background.value_or(environment.sky.horizon));
     _meshPass.DrawOpaque(list.models, setting);
     if (!background)
         _skyPass.Draw(gpu, shaders, view, environment.sky, time);
@@ -25,15 +26,15 @@ const RenderTarget& Painter::PaintWorld(DrawList& list, const CameraView& view, 
     return surface;
 }
 
-const RenderTarget& Painter::PaintAlone(DrawList& list, const CameraView& view, Environment environment,
-                                        double time)
+const RenderTarget& Painter::PaintAlone(DrawList& list, const CameraView& view, Environment environment, double time)
 {
     environment.fog.enabled = false;
     environment.lighting.sunRotation = view.pose.rotation * FromEuler({30, 28, 0});
     Measure(list.models);
     const MeshPass::Setting setting{view, environment, time};
 
-    const RenderTarget& surface = Begin(view.size, Color().WithAlpha(0));
+    const RenderTarget& surface = SurfaceLikeTarget();
+    Begin(surface, Color().WithAlpha(0));
     _meshPass.DrawOpaque(list.models, setting);
     _meshPass.DrawTransparent(setting);
     _splatPass.Draw(gpu, shaders, view, list.splats);
@@ -52,16 +53,26 @@ void Painter::Measure(std::span<Model> models)
     }
 }
 
-const RenderTarget& Painter::Begin(glm::ivec2 size, Color background)
+const RenderTarget& Painter::SurfaceLikeTarget()
 {
-    auto surface = std::find_if(_surfaces.begin(), _surfaces.end(),
-                                [&](const Surface& known) { return known.target.Size() == size; });
+    const glm::ivec2 size = gpu.TargetSize();
+    const bool hasAlpha = gpu.TargetHasAlpha();
+    auto surface =
+        std::find_if(_surfaces.begin(), _surfaces.end(),
+                     [&](const Surface& known) { return known.target.Size() == size && known.hasAlpha == hasAlpha; });
     if (surface == _surfaces.end())
-        surface = _surfaces.insert(surface, {RenderTarget(size, RenderTarget::Kind::Multisampled)});
+    {
+        const auto kind = hasAlpha ? RenderTarget::Kind::Multisampled : RenderTarget::Kind::MultisampledOpaque;
+        surface = _surfaces.insert(surface, {RenderTarget(size, kind), hasAlpha});
+    }
     surface->idleFrames = 0;
-    gpu.SetTarget(surface->target);
-    gpu.Clear(Vec4(background.r, background.g, background.b, 1) * background.a);
     return surface->target;
+}
+
+void Painter::Begin(const RenderTarget& surface, Color background)
+{
+    gpu.SetTarget(surface);
+    gpu.Clear(Vec4(background.r, background.g, background.b, 1) * background.a);
 }
 
 void Painter::EndFrame()

@@ -19,7 +19,7 @@ class Painter
 public:
     explicit Painter(const Assets& assets) : shaders(assets) {}
 
-    /// Both paint on a multisampled surface of the view's size, which they leave as the target and return for
+    /// Both paint on a multisampled surface that suits the present target, leave it as the target, and return it for
     /// resolving. A `background` takes the place of the sky.
     const RenderTarget& PaintWorld(DrawList& list, const CameraView& view, const Environment& environment,
                                    std::optional<Color> background, double time);
@@ -36,11 +36,13 @@ private:
     struct Surface
     {
         RenderTarget target;
+        bool hasAlpha;
         int idleFrames = 0;
     };
 
     void Measure(std::span<Model> models);
-    const RenderTarget& Begin(glm::ivec2 size, Color background);
+    const RenderTarget& SurfaceLikeTarget();
+    void Begin(const RenderTarget& surface, Color background);
 
     MeshPass _meshPass{gpu, shaders, meshes};
     SkyPass _skyPass;

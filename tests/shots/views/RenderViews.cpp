@@ -32,7 +32,7 @@ constexpr std::string_view Course = R"({"children": [
     {"shape": "Cylinder", "size": [4.4, 0.9, 4.4], "round": 0.3, "color": "#ff9a3c", "pattern": "Rings", "patternSize": 1}}},
   {"position": [0, 0.2, 26], "MeshRenderer": {"material": {"pattern": "Arrows", "scroll": 1}, "mesh":
     {"shape": "Box", "size": [4, 0.8, 10], "color": "#3aa8ff"}}},
-  {"position": [2.2, 0.9, 1], "rotation": [0, 25, 0], "repeat": {"count": 3, "step": [0, 0, 2]}, "MeshRenderer": {"mesh":
+  {"position": [2.2, 0.9, 1], "rotation": [0, 25, 0], "repeat": {"count": 3, "position": [0, 0, 2]}, "MeshRenderer": {"mesh":
     {"color": "#ffc21f", "gloss": 0.8, "glow": 0.3, "parts": [
       {"shape": "Cylinder", "size": [0.8, 0.1, 0.8], "rotation": [90, 0, 0]},
       {"shape": "Torus", "size": [0.9, 0.16, 0.9], "rotation": [90, 0, 0]},
@@ -46,8 +46,8 @@ constexpr std::string_view Course = R"({"children": [
   {"position": [62, 4, 105], "scale": 1.5, "MeshRenderer": {"mesh": "Scenery/Island"}},
   {"position": [24, 3, 44], "MeshRenderer": {"mesh": "Scenery/Balloon"}},
   {"position": [-28, 14, 95], "MeshRenderer": {"mesh": "Scenery/Balloon"}},
-  {"position": [-26, -14, 26], "repeat": {"count": 3, "step": [-22, 12, 42]}, "scale": 1.4, "MeshRenderer": {"mesh": "Scenery/Cloud", "castsShadow": false}},
-  {"position": [26, -12, 34], "repeat": {"count": 3, "step": [4, 16, 55]}, "scale": 1.5, "MeshRenderer": {"mesh": "Scenery/Cloud", "castsShadow": false}}
+  {"position": [-26, -14, 26], "repeat": {"count": 3, "position": [-22, 12, 42]}, "scale": 1.4, "MeshRenderer": {"mesh": "Scenery/Cloud", "castsShadow": false}},
+  {"position": [26, -12, 34], "repeat": {"count": 3, "position": [4, 16, 55]}, "scale": 1.5, "MeshRenderer": {"mesh": "Scenery/Cloud", "castsShadow": false}}
 ]})";
 
 TEST(Render, Course)
@@ -91,7 +91,8 @@ TEST(Render, Character)
         renderer.DrawModel(character, {.yaw = yaw}, target);
         paste();
     }
-    for (const auto& [bone, pitch] : {std::pair{"ArmL", -50}, {"ForearmL", -70}, {"ArmR", 50}, {"LegR", -55}, {"ShinR", 60}, {"LegL", 35}})
+    for (const auto& [bone, pitch] :
+         {std::pair{"ArmL", -50}, {"ForearmL", -70}, {"ArmR", 50}, {"LegR", -55}, {"ShinR", 60}, {"LegL", 35}})
         character.Find(bone)->SetLocalRotation(FromEuler({pitch, 0, 0}));
     renderer.DrawModel(character, {.yaw = 240}, target);
     paste();
