@@ -2,6 +2,7 @@
 
 #include "engine/Animation/AnimationComponents.h"
 #include "engine/Canvas/CanvasSystem.h"
+#include "engine/Canvas/Drawing/CanvasRenderer.h"
 #include "engine/Character/CharacterComponents.h"
 #include "engine/Container/ScopeBuilder.h"
 #include "engine/Core/Random.h"
@@ -61,6 +62,7 @@ struct Application::Systems
     Tweens tweens{world};
     Localization localization{assets, log};
     CanvasSystem canvases{assets};
+    std::unique_ptr<CanvasRenderer> canvasRenderer = renderer.IsDrawing() ? std::make_unique<CanvasRenderer>(assets, renderer, canvases) : nullptr;
 
     ScopeStack scopes{log};
     Scenes scenes{world, assets, scopes};

@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/CanvasSystem.h"
 #include "engine/Canvas/Rect.h"
+#include "engine/Render/Cameras/Camera.h"
 
 namespace Engine
 {
@@ -23,6 +24,16 @@ void Canvas::Describe(Fields& fields)
     fields.Require("unitsPerMetre", _unitsPerMetre > 0, "must be positive");
 }
 
+void Canvas::SetCamera(Camera& camera)
+{
+    _camera = &camera;
+    if (!IsActive())
+        return;
+    // That may have changed its place in the order.
+    _system->Remove(*this);
+    _system->Add(*this);
+}
+
 void Canvas::SetReferenceResolution(Vec2 size)
 {
     _referenceResolution = size;
@@ -31,7 +42,7 @@ void Canvas::SetReferenceResolution(Vec2 size)
 
 bool Canvas::IsShown() const
 {
-    return (_mode != Mode::Camera || !_camera || _camera->IsActive()) && RootOf(GetObject()) == this;
+    return (!_camera || _camera->IsActive()) && RootOf(GetObject()) == this;
 }
 
 float Canvas::Scale() const

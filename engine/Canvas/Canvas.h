@@ -6,6 +6,7 @@
 namespace Engine
 {
 
+class Camera;
 class CanvasSystem;
 
 /// The root of a tree of widgets, or a layer inside one. Disabling it hides all that is under it.
@@ -14,8 +15,8 @@ class Canvas final : public Widget
 public:
     enum class Mode
     {
-        /// On the screen, for as long as its camera is active or it has none. Under another canvas it is a layer of
-        /// that one, drawn in sibling order.
+        /// On the screen: through its overlay camera while that is active, or above all cameras until it has one.
+        /// Under another canvas it is a layer of that one, drawn in sibling order.
         Camera,
         /// On the screen above those, whatever it is under.
         Overlay,
@@ -33,7 +34,8 @@ public:
     bool StandsAlone() const { return _mode != Mode::Camera; }
     /// Among canvases of one mode, the higher is drawn above.
     int SortOrder() const { return _sortOrder; }
-    void SetCamera(Handle<Component> camera) { _camera = camera; }
+    const Camera* GetCamera() const { return _camera.Get(); }
+    void SetCamera(Camera& camera);
     /// The whole of this size is always on the screen, turned with it, and the canvas is longer on one side.
     void SetReferenceResolution(Vec2 size);
     bool ReceivesPointer() const { return _receivesPointer; }
@@ -59,7 +61,7 @@ private:
     CanvasSystem* _system = nullptr;
     Mode _mode = Mode::Camera;
     int _sortOrder = 0;
-    Handle<Component> _camera;
+    Handle<Camera> _camera;
     Vec2 _referenceResolution{1920, 1080};
     bool _receivesPointer = true;
     float _unitsPerMetre = 100;

@@ -8,6 +8,8 @@
 #include "engine/Canvas/Graphics/Image.h"
 #include "engine/Canvas/Graphics/LocalizedText.h"
 #include "engine/Canvas/Graphics/Mask.h"
+#include "engine/Canvas/Graphics/ModelView.h"
+#include "engine/Render/Renderer.h"
 #include "engine/Canvas/Graphics/PageDots.h"
 #include "engine/Canvas/Graphics/PopIn.h"
 #include "engine/Canvas/Graphics/Text.h"
@@ -31,6 +33,7 @@ void RegisterCanvasComponents(ComponentRegistry& registry)
     registry.Add<Image>("Image");
     registry.Add<Text>("Text");
     registry.Add<LocalizedText>("LocalizedText");
+    registry.Add<ModelView>("ModelView");
     registry.Add<PageDots>("PageDots");
     registry.Add<PopIn>("PopIn");
     registry.Add<Button>("Button");

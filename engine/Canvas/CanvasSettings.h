@@ -13,12 +13,14 @@ struct CanvasSettings
     Asset<Font> font;
     /// What `<sprite name="...">` can name in a text.
     std::map<std::string, Asset<Sprite>, std::less<>> inlineSprites;
+    /// The colour of the line round an icon that is drawn from a mesh.
+    Color meshOutline{0, 0, 0, 1};
     /// Canvas units that a press must travel to become a drag.
     float dragThreshold = 18;
 
     void Describe(Fields& fields)
     {
-        fields.Required("font", font)("inlineSprites", inlineSprites)("dragThreshold", dragThreshold);
+        fields.Required("font", font)("inlineSprites", inlineSprites)("meshOutline", meshOutline)("dragThreshold", dragThreshold);
     }
 };
 

@@ -15,16 +15,15 @@ class Assets;
 class CanvasPainter
 {
 public:
-    CanvasPainter(const Assets& assets, Gpu& gpu);
+    explicit CanvasPainter(const Assets& assets);
 
     void Upload(const CanvasBatch& batch);
     /// The runs are some of the batch that was uploaded last.
-    void Draw(std::span<const CanvasBatch::Run> runs, const Mat4& viewProjection, DrawState::Depth depth);
+    void Draw(Gpu& gpu, std::span<const CanvasBatch::Run> runs, const Mat4& viewProjection, DrawState::Depth depth);
 
 private:
     void ReserveIndices(std::size_t quads);
 
-    Gpu& _gpu;
     Program _program;
     Buffer _vertices{Buffer::Kind::Vertices, Buffer::Usage::Stream};
     Buffer _indices{Buffer::Kind::Indices};

@@ -2,7 +2,9 @@
 
 #include "engine/Canvas/Canvas.h"
 #include "engine/Canvas/CanvasSystem.h"
-#include "engine/Render/Cameras/CameraView.h"
+#include "engine/Canvas/Drawing/SpritePicture.h"
+#include "engine/Render/Cameras/Camera.h"
+#include "engine/Render/Renderer.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -18,57 +20,54 @@ constexpr float FadeShare = 0.2f;
 
 } // namespace
 
-CanvasRenderer::CanvasRenderer(const Assets& assets, Gpu& gpu, CanvasSystem& canvases)
-    : _canvases(canvases), _atlas([](const Sprite& sprite, int pixels) { return Picture::FromSvg(sprite.svg, pixels, pixels); }),
-      _painter(assets, gpu)
+CanvasRenderer::CanvasRenderer(const Assets& assets, Renderer& renderer, CanvasSystem& canvases)
+    : _renderer(renderer), _canvases(canvases),
+      _atlas([this](const Sprite& sprite, int pixels) { return DrawSprite(sprite, pixels, _renderer, _canvases.Settings().meshOutline); }),
+      _painter(assets)
 {
+    _hooks += renderer.FrameStarted.Subscribe([this] { Prepare(); });
+    _hooks += renderer.WorldDrawn.Subscribe([this](Gpu& gpu, const CameraView& view) { _painter.Draw(gpu, _batch.Runs().first(_worldRuns), view.viewProjection, DrawState::Depth::Test); });
+    _hooks += renderer.OverlayDrawn.Subscribe([this](Gpu& gpu, const Camera& camera) { DrawSheets(gpu, &camera); });
+    _hooks += renderer.FrameEnding.Subscribe([this](Gpu& gpu) { DrawSheets(gpu, nullptr); });
 }
 
-void CanvasRenderer::Prepare(const CameraView* view)
+void CanvasRenderer::Prepare()
 {
-    Build(view);
+    Build();
     if (_atlas.IsFull())
     {
         _atlas.Clear();
-        Build(view);
+        Build();
     }
     if (_atlas.IsFull() && _atlas.Grow())
-        Build(view);
+        Build();
     _painter.Upload(_batch);
 }
 
-void CanvasRenderer::DrawWorld(const CameraView& view)
-{
-    _painter.Draw(_batch.Runs().first(_firstScreenRun), view.viewProjection, DrawState::Depth::Test);
-}
-
-void CanvasRenderer::DrawScreen()
-{
-    const Vec2 size = _canvases.GetScreen().size;
-    _painter.Draw(_batch.Runs().subspan(_firstScreenRun), glm::ortho(0.f, size.x, 0.f, size.y), DrawState::Depth::Ignore);
-}
-
-void CanvasRenderer::Build(const CameraView* view)
+void CanvasRenderer::Build()
 {
     _batch.Clear();
-    if (view)
-        BuildWorld(*view);
+    _sheets.clear();
+    _worldRuns = 0;
+    if (const Camera* camera = _renderer.MainCamera())
+        BuildWorld(camera->GetObject().Position());
 
-    _firstScreenRun = _batch.Split();
     for (Canvas* canvas : _canvases.Canvases())
         if (canvas->GetMode() != Canvas::Mode::World && canvas->IsShown())
         {
+            const std::size_t firstRun = _batch.Split();
             _batch.BeginCanvas(Mat4(1), canvas->Scale());
             canvas->LayOut().Paint(_batch);
+            _sheets.push_back({canvas->GetCamera(), firstRun, _batch.Runs().size() - firstRun});
         }
 }
 
-void CanvasRenderer::BuildWorld(const CameraView& view)
+void CanvasRenderer::BuildWorld(Vec3 eye)
 {
     _byDistance.clear();
     for (Canvas* canvas : _canvases.Canvases())
         if (canvas->GetMode() == Canvas::Mode::World)
-            if (const float distance = glm::distance(canvas->GetObject().Position(), view.pose.position); distance < canvas->Range())
+            if (const float distance = glm::distance(canvas->GetObject().Position(), eye); distance < canvas->Range())
                 _byDistance.emplace_back(distance, canvas);
     std::sort(_byDistance.begin(), _byDistance.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 
@@ -78,6 +77,15 @@ void CanvasRenderer::BuildWorld(const CameraView& view)
         _batch.brush.alpha = std::min((1 - distance / canvas->Range()) / FadeShare, 1.f);
         canvas->LayOut().Paint(_batch);
     }
+    _worldRuns = _batch.Runs().size();
+}
+
+void CanvasRenderer::DrawSheets(Gpu& gpu, const Camera* camera)
+{
+    const Vec2 size = _canvases.GetScreen().size;
+    for (const Sheet& sheet : _sheets)
+        if (sheet.camera == camera)
+            _painter.Draw(gpu, _batch.Runs().subspan(sheet.firstRun, sheet.runs), glm::ortho(0.f, size.x, 0.f, size.y), DrawState::Depth::Ignore);
 }
 
 } // namespace Engine

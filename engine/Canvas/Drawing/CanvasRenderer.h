@@ -3,37 +3,47 @@
 #include "engine/Canvas/Drawing/CanvasAtlas.h"
 #include "engine/Canvas/Drawing/CanvasBatch.h"
 #include "engine/Canvas/Drawing/CanvasPainter.h"
+#include "engine/Core/Signal.h"
 
 namespace Engine
 {
 
+class Camera;
 class Canvas;
 class CanvasSystem;
-struct CameraView;
+class Renderer;
 
-/// Draws the canvases: all those in the world with one draw call, and all those on the screen with another, plus two
-/// for each model that a screen shows.
+/// Adds the canvases to the renderer's frames: one draw call for all those in the world and one for each on the
+/// screen, plus two for each model that a screen shows. It needs a renderer that draws.
 class CanvasRenderer
 {
 public:
-    CanvasRenderer(const Assets& assets, Gpu& gpu, CanvasSystem& canvases);
-
-    /// Builds the frame's quads. It draws into textures of its own, so it comes before the frame's other drawing.
-    void Prepare(const CameraView* view);
-    void DrawWorld(const CameraView& view);
-    void DrawScreen();
+    CanvasRenderer(const Assets& assets, Renderer& renderer, CanvasSystem& canvases);
 
 private:
-    void Build(const CameraView* view);
-    void BuildWorld(const CameraView& view);
+    /// The runs of one canvas on the screen.
+    struct Sheet
+    {
+        const Camera* camera = nullptr;
+        std::size_t firstRun = 0;
+        std::size_t runs = 0;
+    };
 
+    void Prepare();
+    void Build();
+    void BuildWorld(Vec3 eye);
+    void DrawSheets(Gpu& gpu, const Camera* camera);
+
+    Renderer& _renderer;
     CanvasSystem& _canvases;
     CanvasAtlas _atlas;
     CanvasBatch _batch{_atlas};
     CanvasPainter _painter;
-    /// The batch's runs before this one are the world's.
-    std::size_t _firstScreenRun = 0;
+    /// The batch begins with the runs of the world.
+    std::size_t _worldRuns = 0;
+    std::vector<Sheet> _sheets;
     std::vector<std::pair<float, Canvas*>> _byDistance;
+    Subscriptions _hooks;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/Assets/Assets.h"
 #include "engine/Device/Picture.h"
+#include "engine/Render/Meshes/Mesh.h"
 
 #include <fmt/format.h>
 
@@ -29,12 +30,15 @@ std::unique_ptr<Sprite> Sprite::Load(Assets& assets, const std::string& path)
 {
     if (assets.Exists(path, ".svg"))
         return std::make_unique<Sprite>(FromSvg(assets.ReadFile(path, ".svg"), path));
-    return std::make_unique<Sprite>(assets.Read<Sprite>(path));
+    if (const Json file = assets.ReadJson(path); file.Find("box") || file.Find("framing"))
+        return std::make_unique<Sprite>(FromJson<Sprite>(file, {.file = path, .assets = &assets}));
+    return std::make_unique<Sprite>(Sprite{.mesh = assets.Load<Mesh>(path)});
 }
 
 void Sprite::Describe(Fields& fields)
 {
-    fields("box", box);
+    fields("box", box)("mesh", mesh)("framing", framing);
+    fields.Require("mesh", box.has_value() != bool(mesh), "a sprite is either a box or a mesh");
 }
 
 } // namespace Engine

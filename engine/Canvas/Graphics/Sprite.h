@@ -2,6 +2,7 @@
 
 #include "engine/Assets/Asset.h"
 #include "engine/Canvas/Graphics/BoxLook.h"
+#include "engine/Render/ModelFraming.h"
 
 #include <array>
 #include <memory>
@@ -10,9 +11,10 @@ namespace Engine
 {
 
 class Assets;
+struct Mesh;
 
 /// Something an image can show at any size. Its path names an SVG file, a mesh, or a record: `{"box": {...}}`, or
-/// `{"mesh": path, "rotation": [...]}` for a mesh seen from another side. It becomes pixels when it is first drawn.
+/// `{"mesh": path, "framing": {...}}` for a mesh seen from another side. It becomes pixels when it is first drawn.
 struct Sprite
 {
     static constexpr std::array<std::string_view, 2> Extensions{".svg", ".json"};
@@ -20,8 +22,12 @@ struct Sprite
     static std::unique_ptr<Sprite> Load(Assets& assets, const std::string& path);
     void Describe(Fields& fields);
 
+    /// It is one of these three.
     std::string svg;
     std::optional<BoxLook> box;
+    Asset<Mesh> mesh;
+
+    ModelFraming framing{.yaw = 155, .pitch = 14, .margin = 1.12f};
 
     /// In its own units, which give its proportions and measure its slices and tiles.
     Vec2 size{128};
