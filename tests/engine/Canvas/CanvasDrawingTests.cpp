@@ -1,0 +1,87 @@
+#include "engine/Device/Window.h"
+#include "engine/Render/Renderer.h"
+#include "tests/support/Rig.h"
+
+using namespace Engine;
+using namespace testing;
+
+namespace
+{
+
+class CanvasDrawing : public Test
+{
+protected:
+    /// Spawns the children on a black canvas where a unit is a pixel, and draws a frame.
+    Object& Show(const std::string& children)
+    {
+        Object& root = rig.Spawn(R"({"Canvas": {"referenceResolution": [200, 100]},
+            "Image": {"box": {}, "color": "#000000"}, "children": [)" + children + "]}");
+        Draw();
+        return root;
+    }
+
+    void Draw()
+    {
+        rig.Frames();
+        picture = rig.Get<Renderer>().CaptureWindow();
+    }
+
+    /// From the bottom left.
+    std::array<int, 3> At(int x, int y) const
+    {
+        const Pixel& pixel = picture.At(x, picture.height - 1 - y);
+        return {pixel.r, pixel.g, pixel.b};
+    }
+
+    Window window{{.size = {200, 100}, .hidden = true}};
+    Testing::Rig rig{[this](ApplicationSettings& settings) { settings.window = &window; }};
+    Picture picture;
+};
+
+constexpr std::string_view RedOverBlue = R"(<svg width="8" height="8">
+    <path d="M0 0h8v4H0z" fill="#f00"/><path d="M0 4h8v4H0z" fill="#00f"/></svg>)";
+
+} // namespace
+
+TEST_F(CanvasDrawing, BoxesSpritesTextAndMasksShareOneDrawCall)
+{
+    rig.AddAsset("Halves.svg", RedOverBlue);
+    Show(R"({"Rect": {"anchor": "left", "size": 60}, "Image": {"sprite": "Halves"}},
+            {"Rect": {"size": 40}, "Mask": {"radius": 20}, "CanvasGroup": {"alpha": 0.5},
+             "children": [{"Rect": {"size": 70}, "Image": {"box": {}, "color": "#00ff00"}}]},
+            {"Rect": {"anchor": "right", "size": [60, 100]},
+             "Text": {"text": "I", "size": 100, "outline": 0.1, "outlineColor": "#ff00ff"}})");
+
+    EXPECT_EQ(rig.Get<Renderer>().DrawCalls(), 1);
+    EXPECT_THAT(At(30, 70), ElementsAre(255, 0, 0));
+    EXPECT_THAT(At(30, 30), ElementsAre(0, 0, 255));
+    EXPECT_THAT(At(100, 50), ElementsAre(0, AllOf(Gt(124), Lt(131)), 0));
+    EXPECT_THAT(At(118, 68), ElementsAre(0, 0, 0));
+    EXPECT_THAT(At(169, 50), ElementsAre(255, 255, 255));
+    EXPECT_THAT(At(169, 90), ElementsAre(255, 0, 255));
+}
+
+TEST_F(CanvasDrawing, MeshesShowAsIconsAndAsLiveModels)
+{
+    rig.AddAsset("Ball.json", R"({"shape": "Sphere", "color": "#ff0000"})");
+    Object& root = Show(R"({"Rect": {"anchor": "left", "size": 100}, "Image": {"sprite": "Ball"}},
+        {"Rect": {"anchor": "right", "size": 100}, "ModelView": {}, "children": [{"name": "Model", "MeshRenderer": {"mesh": "Ball"}}]})");
+    const auto isRed = ElementsAre(Gt(120), Lt(90), Lt(90));
+    EXPECT_THAT(At(50, 50), isRed);
+    EXPECT_THAT(At(150, 50), isRed);
+    EXPECT_THAT(At(102, 2), ElementsAre(0, 0, 0));
+
+    root.Find("Model")->SetActive(false);
+    Draw();
+    EXPECT_THAT(At(150, 50), ElementsAre(0, 0, 0));
+}
+
+TEST_F(CanvasDrawing, SpritesKeepShowingAfterMoreHaveComeAndGoneThanTheAtlasHolds)
+{
+    for (int i = 0; i < 6; ++i)
+    {
+        rig.AddAsset(fmt::format("Halves {}.svg", i), RedOverBlue);
+        Show(fmt::format(R"({{"Rect": {{"size": 800}}, "Image": {{"sprite": "Halves {}"}}}})", i)).DestroyNow();
+        EXPECT_THAT(At(100, 90), ElementsAre(255, 0, 0)) << i;
+    }
+}
