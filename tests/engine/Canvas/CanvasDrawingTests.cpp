@@ -1,3 +1,4 @@
+#include "engine/Device/Picture.h"
 #include "engine/Device/Window.h"
 #include "engine/Render/Renderer.h"
 #include "tests/support/Rig.h"
@@ -15,7 +16,8 @@ protected:
     Object& Show(const std::string& children)
     {
         Object& root = rig.Spawn(R"({"Canvas": {"referenceResolution": [200, 100]},
-            "Image": {"box": {}, "color": "#000000"}, "children": [)" + children + "]}");
+            "Image": {"box": {}, "color": "#000000"}, "children": [)" +
+                                 children + "]}");
         Draw();
         return root;
     }
