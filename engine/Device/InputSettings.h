@@ -10,6 +10,8 @@
 namespace Engine
 {
 
+class Fields;
+
 /// What moves one named axis.
 struct InputAxis
 {
@@ -17,6 +19,8 @@ struct InputAxis
     std::vector<Key> positive;
     /// What each point of mouse travel to the right and upwards adds.
     Vec2 mouse{0};
+
+    void Describe(Fields& fields);
 };
 
 /// The named axes and buttons, as `assets/Settings/Input.json` gives them.
@@ -24,6 +28,8 @@ struct InputSettings
 {
     std::map<std::string, InputAxis> axes;
     std::map<std::string, std::vector<Key>> buttons;
+
+    void Describe(Fields& fields);
 };
 
 } // namespace Engine

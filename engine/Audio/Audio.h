@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/Core/Math.h"
+#include "engine/Core/Signal.h"
+
+#include <optional>
+
+namespace Engine
+{
+
+struct AudioClip;
+class Log;
+class Speaker;
+
+/// How and where a sound is heard.
+struct Playback
+{
+    /// From 0 to 1.
+    float volume = 1;
+    bool loop = false;
+    /// None for a flat sound, which is the same wherever the listener is.
+    std::optional<Vec3> position;
+    /// Metres within which it has its full volume, and beyond which it is silent.
+    float minDistance = 8;
+    float maxDistance = 30;
+};
+
+/// Names a sound that was started. It reads as not playing once the sound has ended, stopped or been crowded out.
+struct Voice
+{
+    std::uint64_t id = 0;
+};
+
+/// Everything that sounds. It keeps the same books with a speaker and without, so the game plays alike either way.
+class Audio
+{
+public:
+    /// With `audible` it opens the sound device; if there is none it warns once and stays silent.
+    Audio(const Log& log, bool audible);
+    ~Audio();
+
+    /// The clip must outlive this. When every channel is busy, the faintest sound that is not a loop gives way.
+    Voice Play(const AudioClip& clip, const Playback& playback = {});
+    void PlayAtPoint(const AudioClip& clip, Vec3 position, float volume);
+    void Change(Voice voice, const Playback& playback);
+    void Stop(Voice voice);
+    bool IsPlaying(Voice voice) const;
+
+    const Pose& Listener() const { return _listener; }
+    void SetListener(const Pose& listener) { _listener = listener; }
+    /// The left and right gains of a playback, where the listener now is.
+    Vec2 GainsOf(const Playback& playback) const;
+
+    void SetPaused(bool isPaused);
+    /// Sounds go on while the game is paused, so these are real seconds.
+    void Update(float realDelta);
+
+    /// Raised for each sound as it starts.
+    const Signal<AudioClip, Playback>& OnPlayed() const { return _onPlayed; }
+
+private:
+    struct Channel
+    {
+        /// 0 once its sound has ended or has been stopped.
+        std::uint64_t voice = 0;
+        Playback playback;
+        /// Seconds until the channel is free, unless it loops.
+        float remaining = 0;
+
+        bool IsFree() const { return remaining <= 0 && !playback.loop; }
+    };
+
+    std::optional<std::size_t> ChannelOf(Voice voice) const;
+    std::optional<std::size_t> ChannelForNewSound() const;
+
+    std::unique_ptr<Speaker> _speaker;
+    std::vector<Channel> _channels;
+    std::uint64_t _lastVoice = 0;
+    Pose _listener;
+    Signal<AudioClip, Playback> _onPlayed;
+};
+
+} // namespace Engine

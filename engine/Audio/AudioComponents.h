@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Engine
+{
+
+class ComponentRegistry;
+
+void RegisterAudioComponents(ComponentRegistry& registry);
+
+} // namespace Engine

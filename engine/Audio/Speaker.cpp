@@ -1,0 +1,100 @@
+#include "engine/Audio/Speaker.h"
+
+#include "engine/Audio/AudioClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace Engine
+{
+namespace
+{
+
+/// The rate at which the build renders sounds. Converting them to another would stall the frame that first plays each.
+constexpr int SampleRate = 24000;
+constexpr int BufferFrames = 512;
+
+} // namespace
+
+Speaker::Speaker() : _audio(SDL_INIT_AUDIO)
+{
+    if (!_audio.IsRunning() || Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) != 0)
+        throw std::runtime_error(SDL_GetError());
+    Mix_AllocateChannels(ChannelCount);
+}
+
+Speaker::~Speaker()
+{
+    Mix_HaltChannel(-1);
+    _sounds.clear();
+    Mix_CloseAudio();
+}
+
+void Speaker::Play(int channel, const AudioClip& clip, bool loop, Vec2 gains)
+{
+    auto sound = _sounds.find(&clip);
+    if (sound == _sounds.end())
+        sound = _sounds.emplace(&clip, Convert(clip)).first;
+
+    Halt(channel);
+    SetGains(channel, gains);
+    // A sound that ends begins from silence by itself; a loop has to be faded in.
+    Fader& fader = _faders[static_cast<std::size_t>(channel)];
+    fader.current = loop ? Vec2{0} : gains;
+    Mix_RegisterEffect(channel, ApplyFader, nullptr, &fader);
+    Mix_PlayChannel(channel, sound->second.chunk.get(), loop ? -1 : 0);
+}
+
+void Speaker::SetGains(int channel, Vec2 gains)
+{
+    Fader& fader = _faders[static_cast<std::size_t>(channel)];
+    fader.target[0] = gains.x;
+    fader.target[1] = gains.y;
+}
+
+void Speaker::Halt(int channel)
+{
+    Mix_HaltChannel(channel);
+    Mix_UnregisterAllEffects(channel);
+}
+
+void Speaker::SetPaused(bool isPaused)
+{
+    isPaused ? Mix_Pause(-1) : Mix_Resume(-1);
+}
+
+void Speaker::ApplyFader(int, void* stream, int size, void* data)
+{
+    auto& fader = *static_cast<Fader*>(data);
+    auto* samples = static_cast<std::int16_t*>(stream);
+    const int frames = size / static_cast<int>(2 * sizeof(std::int16_t));
+    const Vec2 target{fader.target[0].load(), fader.target[1].load()};
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        fader.current += glm::clamp(target - fader.current, -1.0f / BufferFrames, 1.0f / BufferFrames);
+        for (int side = 0; side < 2; ++side, ++samples)
+            *samples = static_cast<std::int16_t>(*samples * fader.current[side]);
+    }
+}
+
+Speaker::Sound Speaker::Convert(const AudioClip& clip)
+{
+    SDL_AudioCVT conversion{};
+    SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, 1, clip.sampleRate, AUDIO_S16SYS, 2, SampleRate);
+    const std::size_t size = clip.samples.size() * sizeof(std::int16_t);
+    std::vector<std::uint8_t> bytes(size * static_cast<std::size_t>(std::max(conversion.len_mult, 1)));
+    std::memcpy(bytes.data(), clip.samples.data(), size);
+    conversion.buf = bytes.data();
+    conversion.len = static_cast<int>(size);
+    SDL_ConvertAudio(&conversion);
+    bytes.resize(static_cast<std::size_t>(conversion.len_cvt));
+    bytes.shrink_to_fit();
+
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes.data(), static_cast<Uint32>(bytes.size()));
+    return {std::move(bytes), {chunk, Mix_FreeChunk}};
+}
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#include "engine/Device/Desktop/Desktop.h"
+
+#include "engine/Application.h"
+#include "engine/Assets/Assets.h"
+#include "engine/Device/Calendar.h"
+#include "engine/Device/Desktop/CurlWebClient.h"
+#include "engine/Device/Desktop/DesktopLoop.h"
+#include "engine/Device/Desktop/FileStorage.h"
+#include "engine/Device/Desktop/Folders.h"
+#include "engine/Device/Window.h"
+
+#include <SDL.h>
+
+#include <random>
+
+namespace Engine
+{
+namespace
+{
+
+DeviceTraits DescribeDesktop()
+{
+    DeviceTraits traits{.openBrowser = [](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; }};
+    const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
+    if (locales && locales->language)
+        traits.language = locales->language;
+    return traits;
+}
+
+std::filesystem::path ExtraAuthorities(const Assets& assets)
+{
+    const Json build = assets.ReadJson("Settings/Build");
+    const Json* file = build.Find("caFile");
+    return file && file->IsString() && !file->AsString().empty() ? AssetsFolder() / file->AsString() : "";
+}
+
+void Run(const Product& product, const std::function<void(Application&)>& launch)
+{
+    const Assets assets(AssetsFolder());
+    Window window({.title = product.name});
+    if (!product.icon.empty())
+        window.SetIcon(assets.ReadFile(product.icon, ".svg"));
+
+    FileStorage storage(UserFolder(product.company, product.name));
+    CurlWebClient web(ExtraAuthorities(assets));
+    const SystemCalendar calendar;
+    Application application({.assetsFolder = AssetsFolder(),
+                             .storage = &storage,
+                             .web = &web,
+                             .calendar = &calendar,
+                             .device = DescribeDesktop(),
+                             .audible = true,
+                             .window = &window,
+                             .seed = std::random_device()()});
+    launch(application);
+    RunDesktopLoop(application, window);
+}
+
+} // namespace
+
+int RunOnDesktop(const Product& product, const std::function<void(Application&)>& launch)
+{
+    int exitCode = EXIT_SUCCESS;
+    try
+    {
+        Run(product, launch);
+    }
+    catch (const std::exception& error)
+    {
+        Log().Error(error.what());
+        exitCode = EXIT_FAILURE;
+    }
+    SDL_Quit();
+    return exitCode;
+}
+
+} // namespace Engine

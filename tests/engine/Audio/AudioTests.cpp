@@ -1,0 +1,114 @@
+#include "engine/Audio/AudioClip.h"
+#include "engine/Audio/AudioSource.h"
+#include "engine/Audio/Speaker.h"
+#include "tests/support/Rig.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/StepUntil.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine
+{
+namespace
+{
+
+using testing::ElementsAre;
+
+class Sound : public testing::Test
+{
+protected:
+    AudioSource& Source(std::string_view fields, Vec3 position = {})
+    {
+        Object& object = rig.Spawn(fmt::format(R"({{"AudioSource": {{{}}}}})", fields));
+        object.SetPosition(position);
+        return object.Require<AudioSource>();
+    }
+
+    Testing::Rig rig;
+    Audio& audio = rig.Get<Audio>();
+    std::vector<std::string> played;
+    Subscription recording = audio.OnPlayed().Subscribe([this](const AudioClip& clip, const Playback&) { played.push_back(clip.path); });
+};
+
+TEST_F(Sound, ASourcePlaysToItsClipsEndAndOnlyWhileActive)
+{
+    AudioSource& coin = Source(R"("clip": "Sounds/Coin", "playOnActivate": true)");
+    rig.Run(coin.clip->Seconds() - 0.05f);
+    EXPECT_TRUE(coin.IsPlaying());
+    rig.Run(0.1f);
+    EXPECT_FALSE(coin.IsPlaying());
+
+    coin.GetObject().Send("Play");
+    coin.GetObject().SetActive(false);
+    coin.Play();
+    EXPECT_FALSE(coin.IsPlaying());
+    EXPECT_THAT(played, ElementsAre("Sounds/Coin", "Sounds/Coin"));
+}
+
+TEST_F(Sound, ALoopIsHeardOnlyFromNearbyAndFromItsSide)
+{
+    Object& ears = rig.Spawn(R"({"AudioListener": {}})");
+    Source(R"("clip": "Sounds/Fan", "loop": true, "positional": true)", {100, 0, 0}).Play();
+    rig.Frames(2);
+    EXPECT_THAT(played, ElementsAre());
+
+    ears.SetPose({100, 0, 10}, Yaw(90));
+    rig.Run(5);
+    EXPECT_THAT(played, ElementsAre("Sounds/Fan"));
+    const Vec2 gains = audio.GainsOf({.position = Vec3{100, 0, 0}});
+    EXPECT_GT(gains.y, gains.x);
+    EXPECT_LT(gains.y, audio.GainsOf({}).y);
+}
+
+TEST_F(Sound, AFloodOfEffectsNeverCrowdsOutTheMusic)
+{
+    const Voice music = audio.Play(*rig.Get<Assets>().Load<AudioClip>("Sounds/Music"), {.volume = 0, .loop = true});
+    AudioSource& coin = Source(R"("clip": "Sounds/Coin")");
+    for (int i = 0; i < 3 * Speaker::ChannelCount; ++i)
+        coin.PlayOneShot();
+    coin.Play();
+
+    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_TRUE(coin.IsPlaying());
+}
+
+TEST(Speaker, WithoutADeviceThereIsOneWarningAndTheGameGoesOn)
+{
+    const Testing::ScopedEnvironment driver("SDL_AUDIODRIVER", "missing");
+    Testing::Rig rig([](ApplicationSettings& settings) { settings.audible = true; });
+    rig.Spawn(R"({"AudioSource": {"clip": "Sounds/Coin", "playOnActivate": true}})");
+    rig.Run(1);
+
+    EXPECT_THAT(rig.lines, ElementsAre(testing::HasSubstr("no sound device")));
+}
+
+TEST(Speaker, ALoopReachesTheDeviceAtItsGainsAndStartsAndStopsWithoutAClick)
+{
+    const Testing::TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "output";
+    const Testing::ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+    const Testing::ScopedEnvironment output("SDL_DISKAUDIOFILE", file.string());
+    std::vector<std::array<std::int16_t, 2>> frames;
+    const auto hears = [&](std::array<std::int16_t, 2> frame)
+    {
+        const auto read = [&]
+        {
+            frames.resize(std::filesystem::file_size(file) / sizeof frame);
+            std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(frames.data()), std::ssize(frames) * 4);
+        };
+        return Testing::StepUntil(read, [&] { return !frames.empty() && frames.back() == frame; });
+    };
+
+    const AudioClip level{.sampleRate = 24000, .samples = std::vector<std::int16_t>(300, 20000)};
+    Speaker speaker;
+    speaker.Play(3, level, true, {1, 0.25f});
+    ASSERT_TRUE(hears({20000, 5000}));
+    speaker.SetGains(3, {0, 0});
+    ASSERT_TRUE(hears({0, 0}));
+
+    const auto isClick = [](auto before, auto after) { return std::abs(after[0] - before[0]) > 100; };
+    EXPECT_TRUE(std::adjacent_find(frames.begin(), frames.end(), isClick) == frames.end());
+}
+
+} // namespace
+} // namespace Engine

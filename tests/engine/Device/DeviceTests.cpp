@@ -1,0 +1,37 @@
+#include "engine/Device/DateTime.h"
+#include "engine/Device/Device.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine
+{
+namespace
+{
+
+TEST(Device, OnlyWebAddressesReachTheBrowser)
+{
+    std::vector<std::string> opened;
+    const Device device({.openBrowser = [&](const std::string& address) { return opened.push_back(address), true; }});
+
+    for (const char* address : {"", "file:///etc/passwd", "javascript:go('https://a')", "--help", "https://a b",
+                                "https://example.com/?a=1", "http://example.com"})
+        device.OpenWebAddress(address);
+
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.com/?a=1", "http://example.com"));
+}
+
+TEST(DateTime, CountsTicksFromTheYearOneAndSurvivesAbsurdOnes)
+{
+    EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), 621'355'968'000'000'000);
+
+    const DateTime evening(2024, 2, 28, 23, 59, 58);
+    EXPECT_EQ(evening.AddDays(1).Day(), 29);
+    EXPECT_EQ(evening.AddDays(2).ToString(), "2024-03-01 23:59:58");
+    EXPECT_EQ(evening.Date(), DateTime(2024, 2, 28));
+
+    EXPECT_EQ(DateTime(INT64_MIN).ToString(), "0001-01-01 00:00:00");
+    EXPECT_EQ(DateTime(INT64_MAX).AddDays(1).ToString(), "9999-12-31 23:59:59");
+}
+
+} // namespace
+} // namespace Engine
