@@ -1,13 +1,19 @@
 #include "engine/Application.h"
 
 #include "engine/Animation/AnimationComponents.h"
+#include "engine/Audio/Audio.h"
+#include "engine/Audio/AudioComponents.h"
 #include "engine/Canvas/CanvasSystem.h"
 #include "engine/Canvas/Drawing/CanvasRenderer.h"
 #include "engine/Character/CharacterComponents.h"
 #include "engine/Container/ScopeBuilder.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
+#include "engine/Device/Calendar.h"
+#include "engine/Device/IStorage.h"
+#include "engine/Device/IWebClient.h"
 #include "engine/Device/Input.h"
+#include "engine/Device/Preferences.h"
 #include "engine/Device/Window.h"
 #include "engine/Localization/Localization.h"
 #include "engine/Motion/CountdownTimer.h"
@@ -37,6 +43,12 @@ struct Application::Systems
         builder.Instance(input);
         builder.Instance(physics);
         builder.Instance(renderer);
+        builder.Instance(device);
+        builder.Instance(*settings.storage);
+        builder.Instance(*settings.web);
+        builder.Instance(*settings.calendar);
+        builder.Instance(preferences);
+        builder.Instance(audio);
         builder.Instance(world);
         builder.Instance(timers);
         builder.Instance(tweens);
@@ -53,7 +65,11 @@ struct Application::Systems
     Time time;
     Random random{settings.seed};
     Assets assets{settings.assetsFolder};
-    Input input;
+    Input input{assets.Read<InputSettings>("Settings/Input")};
+    Device device{settings.device};
+    Preferences preferences{*settings.storage, log};
+    Audio audio{log, settings.audible};
+    Subscription audioPause = device.OnPaused().Subscribe([this](bool isPaused) { audio.SetPaused(isPaused); });
     Physics physics{time};
     Renderer renderer{assets, time, settings.window};
     ComponentRegistry components;
@@ -75,6 +91,7 @@ Application::Application(ApplicationSettings settings) : _systems(std::make_uniq
     RegisterCharacterComponents(_systems->components);
     RegisterCanvasComponents(_systems->components);
     RegisterRenderComponents(_systems->components);
+    RegisterAudioComponents(_systems->components);
     _systems->scopes.Push([this](ScopeBuilder& builder) { _systems->RegisterIn(builder); });
 }
 
@@ -108,6 +125,7 @@ void Application::Frame(double realSeconds)
     if (systems.settings.window)
         systems.canvases.SetScreen(Screen::Of(*systems.settings.window));
     systems.canvases.RoutePointers(systems.input);
+    systems.world.Guarded("Web requests", [&] { systems.settings.web->Poll(); });
 
     systems.scopes.Start();
     systems.world.RunStarts();
@@ -124,6 +142,7 @@ void Application::Frame(double realSeconds)
     systems.world.RunLateUpdate();
     systems.renderer.UpdateCameras();
     systems.world.Guarded("Renderer", [&] { systems.renderer.Draw(); });
+    systems.audio.Update(systems.time.realDelta);
 
     systems.world.EndFrame();
     systems.scenes.Advance();

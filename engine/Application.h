@@ -3,6 +3,7 @@
 #include "engine/Container/Scope.h"
 #include "engine/Container/ScopeStack.h"
 #include "engine/Core/Log.h"
+#include "engine/Device/Device.h"
 
 #include <filesystem>
 
@@ -10,12 +11,22 @@ namespace Engine
 {
 
 class ComponentRegistry;
+class ICalendar;
+class IStorage;
+class IWebClient;
 class Window;
 
 /// All that an application takes from outside. What is pointed to outlives it.
 struct ApplicationSettings
 {
     std::filesystem::path assetsFolder;
+    /// These three must be given.
+    IStorage* storage = nullptr;
+    IWebClient* web = nullptr;
+    ICalendar* calendar = nullptr;
+    DeviceTraits device;
+    /// Whether to open the sound device. Without it sounds start and end all the same, unheard.
+    bool audible = false;
     /// Without a window the game runs all the same, and nothing is drawn.
     Window* window = nullptr;
     /// The same seed and the same input give the same run.

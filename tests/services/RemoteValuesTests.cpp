@@ -20,7 +20,8 @@ protected:
     std::string Fetch(IRemoteValues& remote)
     {
         std::string outcome;
-        const auto fetch = remote.Fetch([&] { outcome = "Success"; }, [&](FetchError error) { outcome = Engine::NameOf(error); });
+        const auto fetch =
+            remote.Fetch([&] { outcome = "Success"; }, [&](FetchError error) { outcome = Engine::NameOf(error); });
         Testing::StepUntil([&] { web.Poll(); }, [&] { return !outcome.empty(); });
         return outcome;
     }
@@ -69,9 +70,6 @@ TEST_F(RemoteValues, EachFailureHasItsKind)
         server.Serve("/values", reply);
         EXPECT_EQ(Fetch(values), kind) << reply.body.substr(0, 20);
     }
-
-    WebRemoteValues withoutAddress({}, web, time);
-    EXPECT_EQ(Fetch(withoutAddress), "IdentifiersNull");
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "engine/Device/Device.h"
 #include "engine/Device/Preferences.h"
 #include "services/Consent/StoredConsent.h"
+#include "services/OutsideServices.h"
+#include "services/Remote/IRemoteValues.h"
 #include "services/Review/StorePageReview.h"
 #include "services/Store/PriceList.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/Rig.h"
 
 #include <gmock/gmock.h>
 
@@ -45,6 +47,17 @@ TEST(StorePageReview, CompletesWithAStorePageOrWithout)
 
     EXPECT_EQ(finished, 2);
     EXPECT_THAT(opened, testing::ElementsAre("https://example.com/tamberlo"));
+}
+
+TEST(OutsideServices, AsShippedNoneOfThemHasAnAddressAndTheFetchFailsAtOnce)
+{
+    Testing::Rig rig;
+    rig.App().Launch(RegisterOutsideServices);
+
+    EXPECT_THAT(Engine::ToJson(rig.Get<BuildSettings>()).Dump(), testing::Not(testing::HasSubstr("://")));
+    bool hasFailed = false;
+    const auto fetch = rig.Get<IRemoteValues>().Fetch([] {}, [&](FetchError) { hasFailed = true; });
+    EXPECT_TRUE(hasFailed);
 }
 
 TEST(PriceList, ShowsTheBuildsPricesWithTwoDecimals)

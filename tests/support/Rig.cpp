@@ -1,5 +1,7 @@
 #include "tests/support/Rig.h"
 
+#include "engine/Device/Desktop/Folders.h"
+
 #include <gtest/gtest.h>
 
 namespace Testing
@@ -11,10 +13,11 @@ Rig::Rig(const std::function<void(ApplicationSettings&)>& adjust)
 {
     const fs::path assets = _folder.Path() / "assets";
     fs::create_directory(assets);
-    for (const auto& shipped : fs::directory_iterator(fs::read_symlink("/proc/self/exe").parent_path() / "assets"))
+    for (const auto& shipped : fs::directory_iterator(AssetsFolder()))
         fs::create_symlink(shipped.path(), assets / shipped.path().filename());
 
-    ApplicationSettings settings{.assetsFolder = assets, .seed = 1};
+    ApplicationSettings settings{
+        .assetsFolder = assets, .storage = &_storage, .web = &_web, .calendar = &calendar, .seed = 1};
     settings.logSink = [this](LogLevel level, std::string_view line)
     {
         lines.emplace_back(line);

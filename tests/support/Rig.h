@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/Application.h"
+#include "engine/Device/Desktop/CurlWebClient.h"
+#include "engine/Device/Desktop/FileStorage.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/Scene/World.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestCalendar.h"
 
 namespace Testing
 {
@@ -37,12 +40,15 @@ public:
 
     std::vector<std::string> TakeErrors();
 
+    TestCalendar calendar;
     double frameSeconds = 1.0 / 60;
     /// Every line logged, of any level.
     std::vector<std::string> lines;
 
 private:
     TemporaryFolder _folder;
+    Engine::FileStorage _storage{_folder.Path()};
+    Engine::CurlWebClient _web;
     std::vector<std::string> _errors;
     int _spawned = 0;
     std::unique_ptr<Engine::Application> _application;

@@ -43,7 +43,7 @@ void Run(const Product& product, const std::function<void(Application&)>& launch
 
     FileStorage storage(UserFolder(product.company, product.name));
     CurlWebClient web(ExtraAuthorities(assets));
-    const SystemCalendar calendar;
+    SystemCalendar calendar;
     Application application({.assetsFolder = AssetsFolder(),
                              .storage = &storage,
                              .web = &web,

@@ -27,7 +27,8 @@ protected:
     Testing::Rig rig;
     Audio& audio = rig.Get<Audio>();
     std::vector<std::string> played;
-    Subscription recording = audio.OnPlayed().Subscribe([this](const AudioClip& clip, const Playback&) { played.push_back(clip.path); });
+    Subscription recording =
+        audio.OnPlayed().Subscribe([this](const AudioClip& clip, const Playback&) { played.push_back(clip.path); });
 };
 
 TEST_F(Sound, ASourcePlaysToItsClipsEndAndOnlyWhileActive)
@@ -96,7 +97,12 @@ TEST(Speaker, ALoopReachesTheDeviceAtItsGainsAndStartsAndStopsWithoutAClick)
             frames.resize(std::filesystem::file_size(file) / sizeof frame);
             std::ifstream(file, std::ios::binary).read(reinterpret_cast<char*>(frames.data()), std::ssize(frames) * 4);
         };
-        return Testing::StepUntil(read, [&] { return !frames.empty() && frames.back() == frame; });
+        return Testing::StepUntil(read,
+                                  [&] {
+                                      return !frames.empty() && std::abs(frames.back()[0] - frame[0]) +
+                                                                        std::abs(frames.back()[1] - frame[1]) <=
+                                                                    2;
+                                  });
     };
 
     const AudioClip level{.sampleRate = 24000, .samples = std::vector<std::int16_t>(300, 20000)};

@@ -6,7 +6,6 @@
 #include "engine/Device/Preferences.h"
 #include "engine/Device/Window.h"
 #include "tests/support/Rig.h"
-#include "tests/support/ScopedEnvironment.h"
 
 #include <SDL2/SDL.h>
 #include <gmock/gmock.h>
@@ -47,8 +46,12 @@ protected:
 
 TEST_F(WindowEvents, KeysAndTheMouseMoveTheShippedAxes)
 {
-    Deliver({KeyDown(SDL_SCANCODE_W), KeyDown(SDL_SCANCODE_UP), KeyDown(SDL_SCANCODE_LEFT), KeyDown(SDL_SCANCODE_SPACE),
-             KeyDown(SDL_SCANCODE_KP_6), {.motion = {.type = SDL_MOUSEMOTION, .x = 20, .y = 10, .xrel = 10, .yrel = 20}}});
+    Deliver({KeyDown(SDL_SCANCODE_W),
+             KeyDown(SDL_SCANCODE_UP),
+             KeyDown(SDL_SCANCODE_LEFT),
+             KeyDown(SDL_SCANCODE_SPACE),
+             KeyDown(SDL_SCANCODE_KP_6),
+             {.motion = {.type = SDL_MOUSEMOTION, .x = 20, .y = 10, .xrel = 10, .yrel = 20}}});
 
     EXPECT_EQ(Vec2(input.GetAxis("Movement X"), input.GetAxis("Movement Y")), Vec2(-1, 1));
     EXPECT_EQ(Vec2(input.GetAxis("Mouse X"), input.GetAxis("Mouse Y")), Vec2(1, -2));
@@ -66,7 +69,8 @@ TEST_F(WindowEvents, AFingerKeepsItsNumberWhileOthersComeAndGo)
     Deliver({Finger(SDL_FINGERMOTION, 80), Finger(SDL_FINGERDOWN, 90)});
 
     const std::vector events(input.PointerEvents().begin(), input.PointerEvents().end());
-    EXPECT_THAT(events, ElementsAre(FieldsAre(PointerPhase::Move, 1, Vec2(100, 75)), FieldsAre(PointerPhase::Down, 0, Vec2(100, 75))));
+    EXPECT_THAT(events, ElementsAre(FieldsAre(PointerPhase::Move, 1, Vec2(100, 75)),
+                                    FieldsAre(PointerPhase::Down, 0, Vec2(100, 75))));
 }
 
 /// Is minimised in its second frame, restored at once, and terminated in its fourth.
@@ -100,29 +104,31 @@ struct Session final : ITickable
     Subscription pauses;
 };
 
-TEST(Desktop, MinimisingAndSigtermCountAsBackgroundAndWhatIsStoredThenIsKept)
+/// Runs a whole desktop program in a process of its own, and prints the preferences that it leaves behind.
+int RunSession(const char* videoDriver)
 {
     const Testing::TemporaryFolder home;
-    const Testing::ScopedEnvironment data("XDG_DATA_HOME", home.Path().string());
-    const Testing::ScopedEnvironment video("SDL_VIDEODRIVER", "offscreen");
-    const Testing::ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
-    // Forgets what hidden windows of earlier tests asked for.
-    SDL_Quit();
+    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", videoDriver, 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    const auto launch = [](Application& app) { app.Launch([](ScopeBuilder& builder) { builder.Singleton<Session>(); }); };
-    EXPECT_EQ(RunOnDesktop({"Maker", "Game"}, launch), 0);
+    const auto launch = [](Application& app)
+    { app.Launch([](ScopeBuilder& builder) { builder.Singleton<Session>(); }); };
+    const int exitCode = RunOnDesktop({"Maker", "Game"}, launch);
+    std::cerr << std::ifstream(home.Path() / "Maker/Game/preferences.json").rdbuf();
+    return exitCode;
+}
 
-    std::ifstream file(home.Path() / "Maker/Game/preferences.json");
-    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(file), {}), testing::HasSubstr("\"away back away \""));
+TEST(Desktop, MinimisingAndSigtermCountAsBackgroundAndWhatIsStoredThenIsKept)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(RunSession("offscreen")), testing::ExitedWithCode(0), "\"away back away \"");
 }
 
 TEST(Desktop, WithoutGles3ItSaysSoAndFails)
 {
-    const Testing::ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
-
-    testing::internal::CaptureStderr();
-    EXPECT_NE(RunOnDesktop({"Maker", "Game"}, [](Application&) {}), 0);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("needs OpenGL ES 3.0"));
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(RunSession("dummy")), testing::ExitedWithCode(1), "needs OpenGL ES 3.0");
 }
 
 } // namespace
