@@ -2,6 +2,8 @@
 
 #include "engine/Core/Math.h"
 
+#include <array>
+
 namespace Engine
 {
 
@@ -32,6 +34,9 @@ struct Area
         return Around(Center(), proportions * glm::min(scales.x, scales.y));
     }
     Area Intersection(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+
+    /// The nine parts that the edges of `middle` cut it into, row by row from the bottom left.
+    std::array<Area, 9> Slices(const Area& middle) const;
 
     bool operator==(const Area&) const = default;
 };

@@ -11,6 +11,8 @@ namespace Engine
 struct CanvasSettings
 {
     Asset<Font> font;
+    /// Drawn ahead, a few in each of the first frames, so that no screen has to wait for them.
+    std::u32string commonLetters;
     /// What `<sprite name="...">` can name in a text.
     std::map<std::string, Asset<Sprite>, std::less<>> inlineSprites;
     /// The colour of the line round an icon that is drawn from a mesh.
@@ -18,10 +20,7 @@ struct CanvasSettings
     /// Canvas units that a press must travel to become a drag.
     float dragThreshold = 18;
 
-    void Describe(Fields& fields)
-    {
-        fields.Required("font", font)("inlineSprites", inlineSprites)("meshOutline", meshOutline)("dragThreshold", dragThreshold);
-    }
+    void Describe(Fields& fields);
 };
 
 } // namespace Engine

@@ -10,7 +10,9 @@ namespace Engine
 namespace
 {
 
-constexpr float ShadowAlpha = 0.3f;
+constexpr float ShadowAlpha = 0.26f;
+/// Square canvas units from which a box's inside is worth two more draw calls.
+constexpr float LargeBox = 250'000;
 
 float Longer(Vec2 size)
 {
@@ -20,7 +22,7 @@ float Longer(Vec2 size)
 /// Darker and richer, where merely darker would look muddy.
 Color Deepened(Color color)
 {
-    const Vec3 deep = glm::pow(Vec3(color.ToVec4()), Vec3(1.7f)) * 0.86f;
+    const Vec3 deep = glm::pow(Vec3(color.ToVec4()), Vec3(2.1f)) * 0.8f + 0.07f;
     return {deep.r, deep.g, deep.b, color.a};
 }
 
@@ -53,27 +55,33 @@ void CanvasBatch::AddBox(const Area& area, const BoxLook& look, Color tint)
     const Color bottom = look.faceBottom.value_or(look.face) * tint;
 
     if (look.shadow > 0)
-    {
-        const Color shade = look.outlineColor.WithAlpha(ShadowAlpha * tint.a);
-        AddRoundedBox({area.Moved({0, -look.shadow}), radius, look.shadow, shade, shade});
-    }
-
+        AddShadow(area, look, radius, tint.a);
     AddRoundedBox({area, radius, 0, look.face * tint, bottom},
                   {.shape = {0, 0, 0, look.outline},
                    .style = {0, look.lip, 0, 0},
                    .outlineColor = Pack(look.outlineColor * Color().WithAlpha(tint.a)),
                    .lipColor = Pack(look.lipColor ? *look.lipColor * tint : Deepened(bottom))});
-
     if (look.gloss > 0)
-    {
-        const float inset = look.outline + std::min(size.y * 0.05f, 6.f);
-        Area gloss = area.Grown(-inset);
-        gloss.min.y = glm::mix(gloss.min.y + look.lip, gloss.max.y, 0.5f);
-        const Color light = Color().WithAlpha(look.gloss * tint.a);
-        gloss.min.x += std::max(radius - inset - gloss.Size().y / 2, 0.f) * 0.6f;
-        gloss.max.x -= gloss.min.x - (area.min.x + inset);
-        AddRoundedBox({gloss, radius - inset, 0, light, light.WithAlpha(light.a * 0.2f)});
-    }
+        AddGloss(area, look, radius, tint.a);
+}
+
+void CanvasBatch::AddShadow(const Area& area, const BoxLook& look, float radius, float alpha)
+{
+    // Narrow enough to show only below the box, so that the rest need not be drawn.
+    const Area shadow = area.Grown(-look.shadow / 2).Moved({0, -1.5f * look.shadow});
+    const Color shade = look.outlineColor.WithAlpha(ShadowAlpha * alpha);
+    AddRoundedBox({shadow, radius - look.shadow / 2, look.shadow, shade, shade, area.min.y + radius});
+}
+
+void CanvasBatch::AddGloss(const Area& area, const BoxLook& look, float radius, float alpha)
+{
+    const float inset = look.outline + std::min(area.Size().y * 0.05f, 6.f);
+    Area gloss = area.Grown(-inset);
+    gloss.min.y = glm::mix(gloss.min.y + look.lip, gloss.max.y, 0.5f);
+    // Its corners are tighter than a pill's, and would stick out of one.
+    const Vec2 indent(std::max(radius - inset - gloss.Size().y / 2, 0.f) * 0.6f, 0);
+    const Color light = Color().WithAlpha(look.gloss * alpha);
+    AddRoundedBox({{gloss.min + indent, gloss.max - indent}, radius - inset, 0, light, light.WithAlpha(light.a / 5)});
 }
 
 void CanvasBatch::AddRoundedBox(const RoundedBox& box, CanvasVertex vertex)
@@ -81,10 +89,29 @@ void CanvasBatch::AddRoundedBox(const RoundedBox& box, CanvasVertex vertex)
     if (box.area.IsEmpty())
         return;
     const Vec2 half = box.area.Size() / 2.f;
-    const Area quad = box.area.Grown(box.blur / 2 + 1 / _pixelsPerUnit);
     vertex.shape = {half, std::clamp(box.radius, 0.f, std::min(half.x, half.y)), vertex.shape.w};
     vertex.style.z = box.blur;
-    AddQuad(QuadKind::Box, quad, quad.Moved(-box.area.Center()), box.top, box.bottom, vertex);
+
+    const float fringe = box.blur / 2 + 1 / _pixelsPerUnit;
+    Area whole = box.area.Grown(fringe);
+    whole.max.y = std::min(whole.max.y, box.ceiling);
+    const float border = std::max(vertex.shape.z, vertex.shape.w) + vertex.style.y;
+    const Area inside = whole.Grown(-border - 2 * fringe);
+    const Area bounds = brush.transform.Bounds(inside);
+    const bool isMasked = bounds.Intersection(brush.mask.Grown(-brush.maskRadius)) != bounds;
+    if (inside.IsEmpty() || inside.Size().x * inside.Size().y < LargeBox || isMasked)
+        return AddBoxPart(QuadKind::Box, box, whole, vertex);
+
+    AddBoxPart(QuadKind::Plain, box, inside, vertex);
+    for (const Area& part : whole.Slices(inside))
+        if (part != inside)
+            AddBoxPart(QuadKind::Box, box, part, vertex);
+}
+
+void CanvasBatch::AddBoxPart(QuadKind kind, const RoundedBox& box, const Area& part, const CanvasVertex& vertex)
+{
+    const auto colorAt = [&](float y) { return Mix(box.bottom, box.top, (y - box.area.min.y) / box.area.Size().y); };
+    AddQuad(kind, part, part.Moved(-box.area.Center()), colorAt(part.max.y), colorAt(part.min.y), vertex);
 }
 
 void CanvasBatch::AddSprite(const Area& area, const Sprite& sprite, Color color, const Area& part, Vec2 wholeSize)
@@ -120,7 +147,7 @@ void CanvasBatch::AddTexture(const Area& area, const Texture& texture, Color col
 void CanvasBatch::AddQuad(QuadKind kind, const Area& area, const Area& points, Color top, Color bottom,
                           CanvasVertex vertex, const Texture* texture)
 {
-    if (!texture)
+    if (!texture && kind != QuadKind::Plain)
         texture = &_atlas.GetTexture();
     if (std::exchange(_split, false) || _runs.back().texture != texture)
         _runs.push_back({.texture = texture, .firstQuad = _vertices.size() / 4});

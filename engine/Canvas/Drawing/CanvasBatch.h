@@ -22,6 +22,7 @@ public:
     /// Quads that one draw call can draw.
     struct Run
     {
+        /// None for plain quads.
         const Texture* texture = nullptr;
         std::size_t firstQuad = 0;
         std::size_t quads = 0;
@@ -70,9 +71,14 @@ private:
         float blur = 0;
         Color top;
         Color bottom;
+        /// Nothing above this height is drawn.
+        float ceiling = INFINITY;
     };
 
+    void AddShadow(const Area& area, const BoxLook& look, float radius, float alpha);
+    void AddGloss(const Area& area, const BoxLook& look, float radius, float alpha);
     void AddRoundedBox(const RoundedBox& box, CanvasVertex vertex = {});
+    void AddBoxPart(QuadKind kind, const RoundedBox& box, const Area& part, const CanvasVertex& vertex);
     void AddQuad(QuadKind kind, const Area& area, const Area& points, Color top, Color bottom, CanvasVertex vertex,
                  const Texture* texture = nullptr);
     glm::u8vec4 Pack(Color color) const;

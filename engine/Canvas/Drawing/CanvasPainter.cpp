@@ -13,7 +13,8 @@ constexpr std::array<std::uint32_t, 6> QuadCorners{0, 1, 2, 0, 2, 3};
 } // namespace
 
 CanvasPainter::CanvasPainter(const Assets& assets)
-    : _program(assets.ReadFile("Shaders/Canvas", ".vert"), assets.ReadFile("Shaders/Canvas", ".frag"))
+    : _program(assets.ReadFile("Shaders/Canvas", ".vert"), assets.ReadFile("Shaders/Canvas", ".frag")),
+      _plainProgram(assets.ReadFile("Shaders/Canvas", ".vert"), assets.ReadFile("Shaders/CanvasPlain", ".frag"))
 {
     _array.SetVertices(_vertices, sizeof(CanvasVertex),
                        {{0, 3, offsetof(CanvasVertex, position)},
@@ -33,14 +34,18 @@ void CanvasPainter::Upload(const CanvasBatch& batch)
     _vertices.Upload(batch.Vertices());
 }
 
-void CanvasPainter::Draw(Gpu& gpu, std::span<const CanvasBatch::Run> runs, const Mat4& viewProjection, DrawState::Depth depth)
+void CanvasPainter::Draw(Gpu& gpu, std::span<const CanvasBatch::Run> runs, const Mat4& viewProjection,
+                         DrawState::Depth depth)
 {
     gpu.SetState({.depth = depth, .blends = true});
-    _program.Use().Set("uViewProjection", viewProjection).Set("uTexture", 0);
     for (const CanvasBatch::Run& run : runs)
     {
-        run.texture->Bind();
-        _program.Set("uTexel", 1.f / Vec2(run.texture->Size()));
+        (run.texture ? _program : _plainProgram).Use().Set("uViewProjection", viewProjection);
+        if (run.texture)
+        {
+            run.texture->Bind();
+            _program.Set("uTexture", 0).Set("uTexel", 1.f / Vec2(run.texture->Size()));
+        }
         gpu.Draw(_array, run.quads * QuadCorners.size(), run.firstQuad * QuadCorners.size());
     }
 }

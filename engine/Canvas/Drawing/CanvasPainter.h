@@ -25,6 +25,7 @@ private:
     void ReserveIndices(std::size_t quads);
 
     Program _program;
+    Program _plainProgram;
     Buffer _vertices{Buffer::Kind::Vertices, Buffer::Usage::Stream};
     Buffer _indices{Buffer::Kind::Indices};
     VertexArray _array;

@@ -17,22 +17,28 @@ namespace
 
 /// The last share of its range, over which a canvas in the world fades away.
 constexpr float FadeShare = 0.2f;
+constexpr std::size_t LettersWarmedEachFrame = 3;
 
 } // namespace
 
 CanvasRenderer::CanvasRenderer(const Assets& assets, Renderer& renderer, CanvasSystem& canvases)
-    : _renderer(renderer), _canvases(canvases),
-      _atlas([this](const Sprite& sprite, int pixels) { return DrawSprite(sprite, pixels, _renderer, _canvases.Settings().meshOutline); }),
+    : _renderer(renderer),
+      _canvases(canvases),
+      _atlas([this](const Sprite& sprite, int pixels)
+             { return DrawSprite(sprite, pixels, _renderer, _canvases.Settings().meshOutline); }),
       _painter(assets)
 {
     _hooks += renderer.FrameStarted.Subscribe([this] { Prepare(); });
-    _hooks += renderer.WorldDrawn.Subscribe([this](Gpu& gpu, const CameraView& view) { _painter.Draw(gpu, _batch.Runs().first(_worldRuns), view.viewProjection, DrawState::Depth::Test); });
+    _hooks += renderer.WorldDrawn.Subscribe(
+        [this](Gpu& gpu, const CameraView& view)
+        { _painter.Draw(gpu, _batch.Runs().first(_worldRuns), view.viewProjection, DrawState::Depth::Test); });
     _hooks += renderer.OverlayDrawn.Subscribe([this](Gpu& gpu, const Camera& camera) { DrawSheets(gpu, &camera); });
     _hooks += renderer.FrameEnding.Subscribe([this](Gpu& gpu) { DrawSheets(gpu, nullptr); });
 }
 
 void CanvasRenderer::Prepare()
 {
+    WarmUpLetters();
     Build();
     if (_atlas.IsFull())
     {
@@ -42,6 +48,14 @@ void CanvasRenderer::Prepare()
     if (_atlas.IsFull() && _atlas.Grow())
         Build();
     _painter.Upload(_batch);
+}
+
+void CanvasRenderer::WarmUpLetters()
+{
+    const CanvasSettings& settings = _canvases.Settings();
+    const std::size_t end = std::min(_warmLetters + LettersWarmedEachFrame, settings.commonLetters.size());
+    for (; _warmLetters < end; ++_warmLetters)
+        _atlas.Find(*settings.font, settings.commonLetters[_warmLetters]);
 }
 
 void CanvasRenderer::Build()
@@ -85,7 +99,8 @@ void CanvasRenderer::DrawSheets(Gpu& gpu, const Camera* camera)
     const Vec2 size = _canvases.GetScreen().size;
     for (const Sheet& sheet : _sheets)
         if (sheet.camera == camera)
-            _painter.Draw(gpu, _batch.Runs().subspan(sheet.firstRun, sheet.runs), glm::ortho(0.f, size.x, 0.f, size.y), DrawState::Depth::Ignore);
+            _painter.Draw(gpu, _batch.Runs().subspan(sheet.firstRun, sheet.runs), glm::ortho(0.f, size.x, 0.f, size.y),
+                          DrawState::Depth::Ignore);
 }
 
 } // namespace Engine

@@ -14,7 +14,7 @@ class CanvasSystem;
 class Renderer;
 
 /// Adds the canvases to the renderer's frames: one draw call for all those in the world and one for each on the
-/// screen, plus two for each model that a screen shows. It needs a renderer that draws.
+/// screen, plus two for each model or large panel. It needs a renderer that draws.
 class CanvasRenderer
 {
 public:
@@ -30,6 +30,7 @@ private:
     };
 
     void Prepare();
+    void WarmUpLetters();
     void Build();
     void BuildWorld(Vec3 eye);
     void DrawSheets(Gpu& gpu, const Camera* camera);
@@ -43,6 +44,7 @@ private:
     std::size_t _worldRuns = 0;
     std::vector<Sheet> _sheets;
     std::vector<std::pair<float, Canvas*>> _byDistance;
+    std::size_t _warmLetters = 0;
     Subscriptions _hooks;
 };
 

@@ -18,9 +18,11 @@ enum class QuadKind
     Glyph = 2,
     /// `point` is measured from the box's centre; `shape` is its half size, its radius and its outline.
     Box = 3,
+    /// Only its colour, with no edge and no mask: the inside of a large box, which a far cheaper shader draws.
+    Plain = 4,
 };
 
-/// One shader draws everything on a canvas, masks included, so that nothing but a change of texture ends a batch.
+/// One shader draws boxes, sprites and text, masks included, so that they all go into one draw call.
 struct CanvasVertex
 {
     Vec3 position{0};

@@ -31,7 +31,6 @@ std::vector<std::uint8_t> Silhouette(const Picture& picture, float width)
     return alphas;
 }
 
-/// Lays a picture with premultiplied colours over its outline, and leaves it with straight ones.
 void Outline(Picture& picture, Color color)
 {
     const std::vector<std::uint8_t> silhouette = Silhouette(picture, OutlineShare * float(picture.width));
@@ -39,7 +38,8 @@ void Outline(Picture& picture, Color color)
     for (std::size_t i = 0; i < picture.pixels.size(); ++i)
     {
         Pixel& pixel = picture.pixels[i];
-        const Vec4 both = Vec4(pixel.r, pixel.g, pixel.b, pixel.a) + ink * (float(silhouette[i] * (255 - pixel.a)) / 255);
+        const Vec4 both = Vec4(Vec3(pixel.r, pixel.g, pixel.b) * (pixel.a / 255.f), pixel.a) +
+                          ink * (float(silhouette[i] * (255 - pixel.a)) / 255);
         const glm::u8vec4 straight = glm::min(Vec4(Vec3(both) * 255.f / std::max(both.a, 1.f), both.a) + 0.5f, 255.f);
         pixel = {straight.r, straight.g, straight.b, straight.a};
     }

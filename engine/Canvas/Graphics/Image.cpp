@@ -61,12 +61,10 @@ void Image::PaintSlices(CanvasBatch& batch, const Area& area) const
 {
     const Vec2 border = glm::min(Vec2(_slice), area.Size() / 2.f);
     const Vec2 share = _slice / _sprite->size;
-    const Vec2 cuts[] = {area.min, area.min + border, area.max - border, area.max};
-    const Vec2 shares[] = {Vec2(0), share, 1.f - share, Vec2(1)};
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 3; ++x)
-            batch.AddSprite({{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, *_sprite, ShownColor(),
-                            {{shares[x].x, shares[y].y}, {shares[x + 1].x, shares[y + 1].y}}, _sprite->size);
+    const auto slices = area.Slices({area.min + border, area.max - border});
+    const auto parts = WholeSprite.Slices({share, 1.f - share});
+    for (std::size_t i = 0; i < slices.size(); ++i)
+        batch.AddSprite(slices[i], *_sprite, ShownColor(), parts[i], _sprite->size);
 }
 
 } // namespace Engine

@@ -14,7 +14,9 @@ namespace
 
 /// Ems.
 constexpr float SpriteSize = 1.16f;
-constexpr float StrikeWidth = 0.12f;
+constexpr float StrikeWidth = 0.1f;
+/// Ems that the line through a text rises by, so that it does not hide the same part of every figure.
+constexpr float StrikeRise = 0.5f;
 
 } // namespace
 
@@ -125,7 +127,11 @@ void Text::PaintStrike(CanvasBatch& batch, Vec2 corner) const
     const TextLayout::Symbol& last = _layout.Symbols().back();
     const Area line{_layout.Symbols().front().position, last.position + Vec2(last.advance * size, 0)};
     const Vec2 lift(0, _settings->font->CapHeight() * size / 2);
-    batch.AddBox(line.Moved(corner + lift).Grown(StrikeWidth * size / 2), {.radius = size}, *_strike);
+    const Affine level = batch.brush.transform;
+    const Vec2 along(1, StrikeRise * size / std::max(line.Size().x, size));
+    batch.brush.transform = level * Affine{.x = along, .origin = corner + lift + line.Center()};
+    batch.AddBox(Area::Around(Vec2(0), line.Size() + StrikeWidth * size), {.radius = size}, *_strike);
+    batch.brush.transform = level;
 }
 
 } // namespace Engine

@@ -155,14 +155,17 @@ void Arranger::AlignAcross(const CanvasNode& node, const LayoutRules& rules, Spa
 void Arranger::FillGrid(const CanvasNode& node, const LayoutRules& rules, Span room) const
 {
     const int columns = GridCells(node, rules).x;
-    const float start = (room.length - ContentLength(node, rules)) * AlignInOrder(rules);
-    const float pitch = rules.cell[_axis] + rules.spacing[_axis];
+    const float spare = room.length - ContentLength(node, rules);
+    const bool widens = rules.widen && _axis == 0;
+    const float start = widens ? 0 : spare * AlignInOrder(rules);
+    const float length = rules.cell[_axis] + (widens ? spare / float(columns) : 0);
+    const float pitch = length + rules.spacing[_axis];
     int index = 0;
     ForEachLinedUp(node,
                    [&](const CanvasNode& child)
                    {
                        const int cell = _axis == 0 ? index % columns : index / columns;
-                       PutInOrder(child, {start + float(cell) * pitch, rules.cell[_axis]}, room);
+                       PutInOrder(child, {start + float(cell) * pitch, length}, room);
                        ++index;
                    });
 }

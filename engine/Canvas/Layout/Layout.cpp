@@ -8,7 +8,7 @@ namespace Engine
 void LayoutRules::Describe(Fields& fields)
 {
     fields("kind", kind)("spacing", spacing)("padding", padding)("align", align);
-    fields("cell", cell)("columns", columns)("rows", rows);
+    fields("cell", cell)("columns", columns)("rows", rows)("widen", widen);
     fields.Require("cell", cell.x + spacing.x > 0, "must be wider than nothing");
 }
 

@@ -27,6 +27,8 @@ struct LayoutRules
     Vec2 cell{100};
     int columns = 0;
     int rows = 0;
+    /// Widens the cells until they fill the row, so that a grid suits a screen of any shape.
+    bool widen = false;
 
     void Describe(Fields& fields);
 };

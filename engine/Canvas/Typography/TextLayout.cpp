@@ -1,6 +1,7 @@
 #include "engine/Canvas/Typography/TextLayout.h"
 
 #include "engine/Canvas/Typography/Font.h"
+#include "engine/Canvas/Typography/Utf8.h"
 
 #include <algorithm>
 
@@ -9,32 +10,12 @@ namespace Engine
 namespace
 {
 
-/// Ems between letters, which would otherwise drown in one another's outlines.
+/// Ems added to each letter and each space, which would otherwise drown in the outlines.
 constexpr float Tracking = 0.012f;
+constexpr float WordTracking = 0.07f;
 constexpr float ShrinkStep = 0.96f;
 /// Canvas units by which rounding may make a text wider than the box that was measured for it.
 constexpr float Tolerance = 0.01f;
-
-char32_t TakeLetter(std::string_view& text)
-{
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    if (lead < 0x80)
-        return lead;
-    if (lead < 0xc2 || lead > 0xf4)
-        return '?';
-
-    int following = lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : 1;
-    char32_t letter = lead & (0x3f >> following);
-    for (; following > 0; --following)
-    {
-        if (text.empty() || (text.front() & 0xc0) != 0x80)
-            return '?';
-        letter = letter << 6 | (text.front() & 0x3f);
-        text.remove_prefix(1);
-    }
-    return letter;
-}
 
 std::optional<std::string_view> TakeSpriteTag(std::string_view& text)
 {
@@ -64,7 +45,8 @@ void TextLayout::SetText(std::string_view text, const Font& font)
             continue;
         }
         const char32_t letter = TakeLetter(text);
-        _symbols.push_back({.letter = letter, .advance = letter < ' ' ? 0 : font.Advance(letter) + Tracking});
+        const float tracking = letter == ' ' ? WordTracking : Tracking;
+        _symbols.push_back({.letter = letter, .advance = letter < ' ' ? 0 : font.Advance(letter) + tracking});
     }
 }
 

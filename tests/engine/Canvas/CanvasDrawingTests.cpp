@@ -63,6 +63,17 @@ TEST_F(CanvasDrawing, BoxesSpritesTextAndMasksShareOneDrawCall)
     EXPECT_THAT(At(169, 90), ElementsAre(255, 0, 255));
 }
 
+TEST_F(CanvasDrawing, ALargeBoxShowsNoSeamWhereItsInsideMeetsItsBorder)
+{
+    rig.Spawn(R"({"Canvas": {}, "Image": {"box": {}, "color": "#000000"}, "children": [
+        {"Rect": {"size": [1700, 900]}, "rotation": [0, 0, 1], "Image": {"box": {"radius": 200}, "color": "#ffffff80"}}]})");
+    Draw();
+    for (int x = 32; x < 168; ++x)
+        for (int y = 14; y < 86; ++y)
+            ASSERT_EQ(At(x, y), At(100, 50)) << x << ", " << y;
+    EXPECT_NEAR(At(100, 50)[0], 128, 2);
+}
+
 TEST_F(CanvasDrawing, MeshesShowAsIconsAndAsLiveModels)
 {
     rig.AddAsset("Ball.json", R"({"shape": "Sphere", "color": "#ff0000"})");

@@ -43,7 +43,8 @@ TEST_F(CanvasLayout, FollowsTheScreensShapeAndKeepsClearOfNotches)
 
 TEST_F(CanvasLayout, ARowSharesItsRoomAndClosesUpWhenAChildGoes)
 {
-    Show(R"({"Rect": {"anchor": "bottom-left", "size": [500, 100]}, "Layout": {"spacing": 10, "padding": 20}, "children": [
+    Show(
+        R"({"Rect": {"anchor": "bottom-left", "size": [500, 100]}, "Layout": {"spacing": 10, "padding": 20}, "children": [
         {"name": "A", "Rect": {"size": 40}}, {"name": "Free", "Rect": {"free": true}},
         {"name": "Rest", "Rect": {}}, {"name": "B", "Rect": {"size": 60}}]})");
     EXPECT_THAT(Bounds("A"), ElementsAre(20, 30, 60, 70));
@@ -65,11 +66,16 @@ TEST_F(CanvasLayout, AGridHasAsManyColumnsAsFitAndGrowsDownwards)
              "children": [{"name": "Cell", "Rect": {}, "repeat": {"count": 7}}]})");
     EXPECT_THAT(Bounds("Grid"), ElementsAre(0, 910, 350, 1080));
     EXPECT_THAT(Bounds("Cell 6"), ElementsAre(220, 970, 320, 1020));
+
+    Show(R"({"Rect": {"anchor": "top-left", "size": 350}, "Layout": {"kind": "grid", "spacing": 10, "widen": true},
+             "children": [{"name": "Cell", "Rect": {}, "repeat": {"count": 3}}]})");
+    EXPECT_THAT(Bounds("Cell 3"), ElementsAre(240, _, 350, _));
 }
 
 TEST_F(CanvasLayout, ALabelPushesItsIconAsideAndThenShrinks)
 {
-    Show(R"({"name": "Button", "template": "UI/Widgets/IconTextButton", "with": {"text": "Go"}})");
+    Show(R"({"name": "Button", "Rect": {"size": [360, 112]}, "Layout": {"padding": 20}, "children": [
+        {"name": "Icon", "Rect": {"size": 72}}, {"name": "Label", "Rect": {"fit": "both"}, "Text": {"text": "Go"}}]})");
     Text& label = Get<Text>("Label");
     const float fullSize = label.Arranged().FittedSize();
     const long iconAtFirst = Bounds("Icon")[0];

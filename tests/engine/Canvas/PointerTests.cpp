@@ -33,7 +33,7 @@ const Vec2 Middle{960, 540};
 
 TEST_F(CanvasPointer, AClickIsAPressAndAReleaseOnAButtonThatIsEnabled)
 {
-    Show(R"({"name": "A", "template": "UI/Widgets/Button"})");
+    Show(R"({"name": "A", "Rect": {"size": [360, 112]}, "Button": {}})");
     CountClicks("A");
 
     Drag(rig, Middle, {0, 0});
@@ -51,7 +51,7 @@ TEST_F(CanvasPointer, AClickIsAPressAndAReleaseOnAButtonThatIsEnabled)
 
 TEST_F(CanvasPointer, AButtonSinksAndComesBackWhileTheGameIsPaused)
 {
-    Show(R"({"name": "A", "template": "UI/Widgets/Button"})");
+    Show(R"({"name": "A", "Rect": {"size": [360, 112]}, "Button": {}})");
     rig.Get<Time>().scale = 0;
     rig.frameSeconds = 0.1;
 
@@ -64,8 +64,10 @@ TEST_F(CanvasPointer, AButtonSinksAndComesBackWhileTheGameIsPaused)
 
 TEST_F(CanvasPointer, APopupCoversWhatIsBeneathItAndMayBeDestroyedByItsOwnButton)
 {
-    Show(R"({"name": "A", "template": "UI/Widgets/Toggle", "Rect": {"anchor": "bottom-left"}},
-            {"name": "Popup", "template": "UI/Widgets/Popup", "with": {"onClose": "Popup:Hide"}})");
+    Show(
+        R"({"name": "A", "Rect": {"anchor": "left", "size": 96}, "Toggle": {"mark": "Mark"}, "children": [{"name": "Mark"}]},
+            {"name": "Popup", "children": [{"name": "Dim", "style": "dim"},
+                {"name": "Close", "Rect": {"size": 96}, "Button": {"onClick": "Popup:Hide"}, "Image": {"box": {}}}]})");
     EXPECT_EQ(canvases.ObjectAt(CenterOf(Named("A"))), &Named("Dim"));
 
     const Subscription destroy = Get<Button>("Close").onClick.Subscribe([&] { Named("Popup").DestroyNow(); });
@@ -96,7 +98,7 @@ TEST_F(CanvasPointer, EachFingerWorksItsOwnControl)
 {
     Show(R"({"name": "Low", "template": "UI/Widgets/Slider", "Rect": {"size": [480, 96], "offset": [0, -200]}},
             {"name": "High", "template": "UI/Widgets/Slider", "Rect": {"offset": [0, 200]}},
-            {"name": "A", "template": "UI/Widgets/Button"})");
+            {"name": "A", "Rect": {"size": [360, 112]}, "Button": {}})");
     CountClicks("A");
 
     Point(rig, PointerPhase::Down, {960, 340}, 0);
@@ -115,7 +117,7 @@ TEST_F(CanvasPointer, EachFingerWorksItsOwnControl)
 TEST_F(CanvasPointer, AListTakesDragsFromItsButtonsCoastsAndStaysWithinItsEnds)
 {
     Show(R"({"name": "List", "template": "UI/Widgets/ScrollList", "Rect": {"size": 600}, "overrides": {"Content":
-            {"children": [{"name": "Row", "template": "UI/Widgets/Button", "repeat": {"count": 20}}]}}})");
+            {"children": [{"name": "Row", "Rect": {"size": [360, 112]}, "Button": {}, "repeat": {"count": 20}}]}}})");
     ScrollList& list = Get<ScrollList>("List");
     CountClicks("Row 3");
     EXPECT_FALSE(IsReachable(rig, Named("Row 6")));

@@ -10,14 +10,14 @@ using namespace Testing;
 namespace
 {
 
-constexpr std::string_view Sky = R"({"position": [0, 3, -6], "rotation": [8, 0, 0], "Camera": {}})";
+constexpr std::string_view Backdrop = R"({"position": [0, 3, -6], "rotation": [8, 0, 0], "Camera": {}})";
 
 constexpr std::string_view Card = R"({
   "parameters": {"tint": "$rare", "icon": "UI/Sprites/Gem", "amount": "", "kind": "currency", "price": "", "term": "", "tagged": false, "deal": ""},
   "style": "card", "Image": {"color": "$tint"},
   "children": [
     {"Mask": {"radius": 28, "inset": [6, 6, 6, 16]}, "children": [{"template": "UI/Widgets/Burst", "Rect": {"offset": [0, 24]}}]},
-    {"Rect": {"size": 176, "offset": [0, 20]}, "Image": {"sprite": "$icon"}},
+    {"Rect": {"size": 164, "offset": [0, 22]}, "Image": {"sprite": "$icon"}},
     {"style": "heading", "Rect": {"anchor": "stretch-top", "size": [0, 70], "margin": [20, 12]}, "Text": {"text": "$amount", "size": 52}},
     {"template": "UI/Widgets/Button", "style": "$kind", "with": {"text": "$price", "term": "$term"},
      "Rect": {"anchor": "stretch-bottom", "size": [0, 96], "margin": [20, 28]}},
@@ -32,7 +32,7 @@ constexpr std::string_view Cards = R"({"Canvas": {}, "children": [
   {"template": "UI/Widgets/CloseButton"},
   {"style": "panel", "Rect": {"margin": [380, 160, 44, 44], "upright": {"margin": [32, 330, 32, 44]}}, "children": [
     {"template": "UI/Widgets/ScrollList", "Rect": {"margin": [8, 8, 8, 20]}, "overrides": {"Content": {
-      "Layout": {"kind": "grid", "cell": [330, 380], "spacing": 26, "padding": [24, 32]},
+      "Layout": {"kind": "grid", "cell": [290, 380], "widen": true, "spacing": 26, "padding": [30, 40]},
       "children": [{"template": "Card", "each": [
         {"with": {"tint": "$common", "icon": "UI/Sprites/Gift", "amount": "150", "kind": "advert", "term": "Common/Free"}},
         {"with": {"amount": "80", "kind": "money", "price": "$0.99"}},
@@ -85,7 +85,9 @@ constexpr std::string_view Hud = R"({"children": [
       {"Rect": {"anchor": "right", "size": 84, "offset": [52, 14]}, "Image": {"sprite": "UI/Sprites/Flag"}}]},
     {"template": "UI/Widgets/Counter", "with": {"text": "1240"}, "Rect": {"anchor": "top-right", "offset": [-180, -32]}},
     {"template": "UI/Widgets/IconButton", "Rect": {"anchor": "top-right", "offset": [-32, -24]}},
-    {"Rect": {"anchor": "bottom-right", "size": [420, 120], "offset": [-40, 40]}, "Image": {"sprite": "UI/Sprites/FlagSpanish", "slice": 30, "fill": 0.8}}]},
+    {"Rect": {"anchor": "bottom-right", "size": [420, 104], "offset": [-40, 40]}, "Image": {"sprite": "UI/Sprites/FlagRussian", "slice": 30}},
+    {"Rect": {"anchor": "bottom-left", "size": 120, "offset": [40, 40]}, "Image": {"sprite": "UI/Sprites/Star", "color": "#2b215280"},
+     "children": [{"Image": {"sprite": "UI/Sprites/Star", "fill": 0.6}}]}]},
   {"template": "Player/Character Model", "each": [[0, 0, 0], [-4, 0, 14]], "children": [
     {"position": [0, 2.1, 0], "Canvas": {"mode": "world"}, "Rect": {"size": [300, 50]}, "style": "text", "Text": {"text": "Pip"}}]},
   {"position": [3.5, 1.6, 2], "rotation": [0, 30, 0], "Canvas": {"mode": "world", "unitsPerMetre": 200}, "Rect": {"size": [560, 300]}, "style": "panel",
@@ -96,13 +98,16 @@ constexpr std::string_view Hud = R"({"children": [
 
 TEST(Canvas, Cards)
 {
-    const std::pair<std::string_view, glm::ivec2> shapes[] = {
-        {"wide", {1280, 720}}, {"4K", {3840, 2160}}, {"upright", {585, 1266}}};
+    const std::pair<std::string_view, glm::ivec2> shapes[] = {{"wide", {1280, 720}},
+                                                              {"4x3", {1024, 768}},
+                                                              {"21x9", {1680, 720}},
+                                                              {"4K", {3840, 2160}},
+                                                              {"upright", {585, 1266}}};
     for (const auto& [name, size] : shapes)
     {
         Studio studio(size);
         studio.AddAsset("Card.json", Card);
-        studio.Spawn(Sky);
+        studio.Spawn(Backdrop);
         studio.Spawn(Cards);
         studio.Run(1);
         studio.Shoot(name);
@@ -113,7 +118,7 @@ TEST(Canvas, Popup)
 {
     Studio studio;
     studio.Get<Localization>().SetLanguage("Russian");
-    studio.Spawn(Sky);
+    studio.Spawn(Backdrop);
     studio.Spawn(Popup).GetInChildren<SnapList>()->GoToPanel(1);
     studio.Run(1);
     studio.Shoot();
@@ -122,7 +127,7 @@ TEST(Canvas, Popup)
 TEST(Canvas, Hud)
 {
     Studio studio;
-    studio.Spawn(Sky);
+    studio.Spawn(Backdrop);
     studio.Spawn(Hud);
     studio.Run(1);
     studio.Shoot();
