@@ -11,19 +11,18 @@ out vec4 pixel;
 
 #ifdef SHADOWED
 uniform sampler2DShadow shadowMap;
+uniform float shadowTexel;
 in vec3 vShadowPoint;
 
 float sunlight()
 {
-    const float Texel = 1.0 / 1024.0;
-    float lit = texture(shadowMap, vShadowPoint + vec3(0.5, 0.5, 0.0) * Texel);
-    lit += texture(shadowMap, vShadowPoint + vec3(-0.5, 0.5, 0.0) * Texel);
-    lit += texture(shadowMap, vShadowPoint + vec3(0.5, -0.5, 0.0) * Texel);
-    lit += texture(shadowMap, vShadowPoint + vec3(-0.5, -0.5, 0.0) * Texel);
+    // Each lookup blends four texels. A software renderer can afford two.
+    vec3 spread = vec3(0.5, 0.4, 0.0) * shadowTexel;
+    float lit = texture(shadowMap, vShadowPoint + spread) + texture(shadowMap, vShadowPoint - spread);
 
     // Shadows fade out towards the edge of the map.
     vec3 edge = abs(vShadowPoint - 0.5);
-    return mix(lit / 4.0, 1.0, clamp(max(edge.x, max(edge.y, edge.z)) * 10.0 - 4.0, 0.0, 1.0));
+    return mix(lit / 2.0, 1.0, clamp(max(edge.x, max(edge.y, edge.z)) * 10.0 - 4.0, 0.0, 1.0));
 }
 #else
 float sunlight() { return 1.0; }
@@ -50,7 +49,7 @@ void main()
     float lit = vAmbient.a * sunlight();
 
     // Shade deepens a colour instead of greying it.
-    color *= mix(0.8 + 0.2 * color, vec3(1.0), max(lit, vAmbient.g * 4.0 - 3.0));
+    color *= mix(0.86 + 0.14 * color, vec3(1.0), clamp(max(lit, vAmbient.r * 4.0 - 2.9), 0.0, 1.0));
     color *= vAmbient.rgb + sun.rgb * lit;
     color += smoothstep(0.88, 1.0, vShine.x) * vShine.y * lit * 0.5;
     pixel = vec4(color * vHaze.a + vHaze.rgb, 1.0) * vColor.a;

@@ -70,6 +70,8 @@ void setLight(vec3 point, vec3 facing)
 
     float sunlit = smoothstep(-0.15, 0.95, dot(facing, toSun));
     vec3 ambient = mix(fromBelow.rgb, fromAbove.rgb, facing.y * 0.5 + 0.5);
+    // A soft light from the viewer keeps a face that is turned from the sun bright and round.
+    ambient += sun.rgb * max(dot(facing, toEye), 0.0) * (1.0 - sunlit) * 0.62;
     vAmbient = mix(vec4(ambient, sunlit), vec4(1.0, 1.0, 1.0, 0.0), glow);
 
     // Floors are always seen at a glance, so the rim spares them.

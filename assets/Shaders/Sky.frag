@@ -13,12 +13,15 @@ out vec4 pixel;
 void main()
 {
     vec3 ray = normalize(vRay);
-    float low = 1.0 - max(ray.y, 0.0);
-    low *= low;
-    vec3 sky = mix(zenith.rgb, horizon.rgb, low * low * low);
+    if (ray.y > 0.0)
+    {
+        float low = (1.0 - ray.y) * (1.0 - ray.y);
+        pixel = mix(zenith, horizon, low * low * low);
+        return;
+    }
 
     // The sea curves up a little with distance, which keeps far billows round.
-    float light = textureLod(clouds, cloudOrigin + ray.xz * cloudDistance / (abs(ray.y) * 0.9 + 0.1), 0.0).r * 2.0;
+    float light = textureLod(clouds, cloudOrigin + ray.xz * cloudDistance / (0.16 - ray.y * 0.84), 0.0).r * 2.0;
     vec3 sea = mix(mix(cloudDepths.rgb, cloudShade.rgb, min(light, 1.0)), cloudLight.rgb, max(light - 1.0, 0.0));
-    pixel = vec4(mix(sky, sea, smoothstep(0.0, 0.26, -ray.y)), 1.0);
+    pixel = vec4(mix(horizon.rgb, sea, smoothstep(0.0, 0.22, -ray.y)), 1.0);
 }

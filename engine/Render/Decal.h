@@ -16,7 +16,7 @@ public:
 private:
     SplatShape _shape = SplatShape::Blob;
     float _radius = 0.55f;
-    Color _color{0.17f, 0.13f, 0.32f, 0.36f};
+    Color _color{0.05f, 0.1f, 0.3f, 0.33f};
 };
 
 } // namespace Engine

@@ -16,6 +16,7 @@ struct Bounds
     bool IsEmpty() const { return min.x > max.x; }
     Vec3 Center() const { return (min + max) / 2.0f; }
     Vec3 HalfSize() const { return (max - min) / 2.0f; }
+    float Diagonal() const { return glm::distance(min, max); }
     float DistanceTo(Vec3 point) const { return glm::distance(point, glm::clamp(point, min, max)); }
 
     void Include(Vec3 point) { Include(Bounds{point, point}); }

@@ -19,19 +19,20 @@ struct Geometry::Placement
     Mat4 matrix{1};
     Finish finish;
     float fineness = 1;
+    float smallest = 0;
     bool mirrored = false;
 };
 
-void Geometry::Add(const Mesh& mesh, float fineness)
+void Geometry::Add(const Mesh& mesh, float fineness, float smallest)
 {
-    AddPart(mesh, {.fineness = fineness});
+    AddPart(mesh, {.fineness = fineness, .smallest = smallest});
 }
 
 void Geometry::AddPart(const Mesh& part, const Placement& holder)
 {
     const Vec3 scale = glm::abs(part.scale);
     Placement placement{.finish = part.finish.Within(holder.finish),
-                        .fineness = holder.fineness * part.detail * std::sqrt((scale.x + scale.y + scale.z) / 3)};
+                        .fineness = holder.fineness * part.detail * std::sqrt((scale.x + scale.y + scale.z) / 3), .smallest = holder.smallest};
     const Shell shell = BuildShell(part.shape, placement.fineness);
     const PartRepeat& repeat = part.repeat;
 
@@ -57,8 +58,12 @@ void Geometry::AddPart(const Mesh& part, const Placement& holder)
 
 void Geometry::AddShell(const Shell& shell, const Placement& placement)
 {
-    if (shell.indices.empty())
+    Bounds own;
+    for (const ShellPoint& point : shell.points)
+        own.Include(point.position);
+    if (shell.indices.empty() || own.Transformed(placement.matrix).Diagonal() < placement.smallest)
         return;
+
     const Finish& finish = placement.finish;
     const Color high = finish.color.value_or(Color());
     const Color low = finish.lowColor.value_or(high);
@@ -67,9 +72,6 @@ void Geometry::AddShell(const Shell& shell, const Placement& placement)
     packed.x = static_cast<std::uint8_t>(pattern.kind);
     packed.w = BoneNumber(finish.bone.value_or(""), placement.mirrored);
 
-    Bounds own;
-    for (const ShellPoint& point : shell.points)
-        own.Include(point.position);
     const float height = std::max(own.max.y - own.min.y, 1e-6f);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(placement.matrix)));
 

@@ -36,8 +36,9 @@ public:
     /// The most bones that one geometry follows, "no bone" among them. Further ones count as none.
     static constexpr std::size_t MaxBones = 16;
 
-    /// `fineness` is 1 for a thing seen from a few metres, and less for one far away.
-    void Add(const Mesh& mesh, float fineness = 1);
+    /// `fineness` is 1 for a thing seen from a few metres, and less for one far away. Shapes that measure less than
+    /// `smallest` from corner to corner are left out.
+    void Add(const Mesh& mesh, float fineness = 1, float smallest = 0);
 
     std::vector<MeshVertex> vertices;
     std::vector<std::uint32_t> opaque;

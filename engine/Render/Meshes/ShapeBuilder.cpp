@@ -13,6 +13,9 @@ namespace Engine
 namespace
 {
 
+/// Below this, four smooth-shaded sides pass for round.
+constexpr float ThreadRadius = 0.03f;
+
 float Share(std::size_t part, std::size_t whole)
 {
     return static_cast<float>(part) / static_cast<float>(whole);
@@ -26,7 +29,7 @@ Vec2 OnCircle(float degrees)
 std::size_t SidesOf(float radius, float fineness)
 {
     const float sides = std::min(36 * std::sqrt(radius), 44.0f) * fineness;
-    return static_cast<std::size_t>(std::clamp(std::round(sides / 2) * 2, 6.0f, 64.0f));
+    return static_cast<std::size_t>(std::clamp(std::round(sides / 2) * 2, radius < ThreadRadius ? 4.0f : 6.0f, 64.0f));
 }
 
 /// The steps of a rounded right angle. Smooth shading hides more on an edge than on a silhouette.
@@ -199,7 +202,7 @@ Shell Tube(const Shape& shape, float fineness)
     const std::vector<Vec3> path = SmoothPath(shape.path, fineness);
     const std::size_t last = path.size() - 1;
     const std::size_t sides = SidesOf(shape.radius * std::max(shape.taper, 1.0f), fineness);
-    const std::size_t endRings = std::max<std::size_t>(sides / 4, 2);
+    const std::size_t endRings = sides / 4;
 
     // Each ring is the one before, turned as little as possible, so the tube never twists.
     std::vector<Quat> rings;

@@ -10,6 +10,7 @@ namespace
 {
 
 constexpr std::int64_t FramesKeptUnused = 600;
+constexpr float SmallestCoarsePart = 0.16f;
 
 float FinenessOf(MeshDetail detail)
 {
@@ -48,9 +49,11 @@ UploadedMesh& MeshCache::Get(MeshSet meshes, MeshDetail detail)
     auto found = uploaded.find(meshes);
     if (found == uploaded.end())
     {
+        // Relative for a small mesh, which may well be scaled up.
+        const float smallest = detail == MeshDetail::Coarse ? std::min(SmallestCoarsePart, BoundsOf(meshes).Diagonal() / 10) : 0;
         Geometry geometry;
         for (const Mesh* mesh : meshes)
-            geometry.Add(*mesh, FinenessOf(detail));
+            geometry.Add(*mesh, FinenessOf(detail), smallest);
         found = uploaded.try_emplace(std::vector(meshes.begin(), meshes.end()), geometry).first;
     }
     found->second.lastUse = _frame;

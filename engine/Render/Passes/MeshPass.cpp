@@ -19,7 +19,12 @@ namespace
 // How large a model looks: its radius over its distance.
 constexpr float SmallestDrawn = 0.006f;
 constexpr float SmallestCaster = 0.03f;
-constexpr float SmallestDetailed = 0.075f;
+/// Characters are costly, and have a blob of shadow besides.
+constexpr float SmallestSkinnedCaster = 0.13f;
+constexpr float LargestCoarse = 0.3f;
+
+/// Metres from which a coarse curve strays from the true one by about a pixel.
+constexpr float CoarseDistance = 9;
 
 /// Distance times density at which fog hides all but half a percent.
 constexpr float FogReach = 2.3f;
@@ -60,7 +65,7 @@ void MeshPass::DrawCasters(std::span<const Model> models, const Setting& setting
     for (const Model& model : models)
     {
         if (!model.castsShadow || TintOf(model).a < 1 || !frustum.Touches(model.bounds) ||
-            ApparentSize(model, setting.view) < SmallestCaster)
+            ApparentSize(model, setting.view) < (model.skeleton ? SmallestSkinnedCaster : SmallestCaster))
             continue;
         // The coarse surface lies just inside the one that is seen, which so never shadows itself.
         UploadedMesh& mesh = _cache.Get(model.meshes, MeshDetail::Coarse);
@@ -74,6 +79,7 @@ void MeshPass::DrawCasters(std::span<const Model> models, const Setting& setting
 void MeshPass::DrawOpaque(std::span<const Model> models, const Setting& setting)
 {
     const Frustum frustum(setting.view.viewProjection);
+    const Frustum shadowBox(setting.shadows ? setting.shadows->viewProjection : Mat4(1));
     _opaque.clear();
     _transparent.clear();
     for (const Model& model : models)
@@ -84,8 +90,9 @@ void MeshPass::DrawOpaque(std::span<const Model> models, const Setting& setting)
             distance * DensityOf(setting.environment.fog) > FogReach)
             continue;
 
-        const bool shadowed = setting.shadows && distance < setting.environment.lighting.shadowRange;
-        const MeshDetail detail = shadowed && size > SmallestDetailed ? MeshDetail::Normal : MeshDetail::Coarse;
+        const bool shadowed = setting.shadows && shadowBox.Touches(model.bounds);
+        const bool coarse = distance > CoarseDistance && size < LargestCoarse;
+        const MeshDetail detail = coarse ? MeshDetail::Coarse : MeshDetail::Normal;
         UploadedMesh& mesh = _cache.Get(model.meshes, setting.shadows ? detail : MeshDetail::Fine);
         const Shader shader = ShaderFor(model, shadowed);
         const std::size_t solid = TintOf(model).a < 1 ? 0 : mesh.opaqueCount;
@@ -172,6 +179,7 @@ Program& MeshPass::Prepare(Shader shader, const Setting& setting)
     {
         setting.shadows->target.GetTexture().Bind();
         program.Set("sunProjection", setting.shadows->viewProjection).Set("texelSize", setting.shadows->texelSize);
+        program.Set("shadowTexel", 1.0f / ShadowMap::Size);
     }
     return program;
 }

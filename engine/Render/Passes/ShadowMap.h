@@ -11,7 +11,7 @@ struct Lighting;
 /// What the sun sees of the ground ahead of the camera.
 struct ShadowMap
 {
-    static constexpr int Size = 1024;
+    static constexpr int Size = 1536;
 
     /// Moves by whole texels only, so that shadows' edges hold still while the camera moves.
     void Aim(const CameraView& view, const Lighting& lighting);

@@ -12,7 +12,7 @@ namespace
 {
 
 constexpr int TileTexels = 512;
-constexpr float TileMetres = 420;
+constexpr float TileMetres = 340;
 
 /// Paints a round billow, lit from one side, over a tile that wraps round. `light` is that of its brightest spot.
 void PaintBillow(std::vector<std::uint8_t>& tile, Vec2 center, float radius, float light)
@@ -27,7 +27,7 @@ void PaintBillow(std::vector<std::uint8_t>& tile, Vec2 center, float radius, flo
             if (squared >= 1)
                 continue;
             const float facing = glm::dot(Vec3(offset, std::sqrt(1 - squared)), toSun);
-            const float cover = std::min((1 - squared) * radius / 4, 1.0f);
+            const float cover = std::min((1 - squared) * radius / 3.5f, 1.0f);
             std::uint8_t& texel = tile[(y & (TileTexels - 1)) * TileTexels + (x & (TileTexels - 1))];
             texel = static_cast<std::uint8_t>(glm::mix<float>(texel, 255 * light * (0.68f + 0.32f * facing), cover));
         }
@@ -36,12 +36,12 @@ void PaintBillow(std::vector<std::uint8_t>& tile, Vec2 center, float radius, flo
 /// The brightness of the sea seen from above: heaps of billows, each layer smaller and brighter than the one below.
 std::vector<std::uint8_t> PaintClouds()
 {
-    constexpr int HeapsAcross = 6, Layers = 4, BillowsInLayer = 7;
+    constexpr int HeapsAcross = 6, Layers = 4, BillowsInLayer = 11;
     constexpr float Spacing = static_cast<float>(TileTexels) / HeapsAcross;
     Random random(7);
     std::vector<Vec2> heaps;
     for (int i = 0; i < HeapsAcross * HeapsAcross; ++i)
-        heaps.push_back((Vec2(i % HeapsAcross, i / HeapsAcross) + Vec2{random.Value(), random.Value()}) * Spacing);
+        heaps.push_back((Vec2(i % HeapsAcross, i / HeapsAcross) + Vec2{random.Value(), random.Value()} * 0.7f) * Spacing);
 
     std::vector<std::uint8_t> tile(TileTexels * TileTexels);
     for (int layer = 0; layer < Layers; ++layer)
@@ -51,9 +51,9 @@ std::vector<std::uint8_t> PaintClouds()
             for (int billow = 0; billow < BillowsInLayer; ++billow)
             {
                 const Vec2 offset{random.Range(-1, 1), random.Range(-1, 1)};
-                PaintBillow(tile, heap + offset * Spacing * glm::mix(0.55f, 0.16f, height),
-                            Spacing * random.Range(0.6f, 1) * glm::mix(0.32f, 0.17f, height),
-                            glm::mix(0.4f, 1.0f, height));
+                PaintBillow(tile, heap + offset * Spacing * glm::mix(0.55f, 0.2f, height),
+                            Spacing * random.Range(0.6f, 1) * glm::mix(0.27f, 0.15f, height),
+                            glm::mix(0.34f, 1.0f, height));
             }
     }
     return tile;
