@@ -34,28 +34,45 @@ bool IsClockwise(std::span<const Vec2> polygon)
     return area < 0;
 }
 
-void AddCorner(Outline& outline, Vec2 corner, Vec2 in, Vec2 out, CornerRounding rounding)
+/// A corner and the unit directions of the edges that meet in it.
+struct Corner
 {
-    const Vec2 before = RightOf(in);
-    const Vec2 after = RightOf(out);
-    const float cosine = glm::dot(before, after);
-    const Vec2 miter = (before + after) / std::max(1 + cosine, 0.1f);
-    if (cosine > SlightCorner)
+    Vec2 position;
+    Vec2 in;
+    Vec2 out;
+};
+
+void AddCorner(Outline& outline, const Corner& corner, CornerRounding rounding)
+{
+    if (glm::dot(corner.in, corner.out) > SlightCorner)
     {
-        outline.push_back({corner, glm::normalize(miter), miter});
+        outline.push_back({corner.position, RightOf(corner.in + corner.out)});
         return;
     }
-
-    const float reach = std::min({rounding.reach, glm::length(in) / 2, glm::length(out) / 2});
-    const Vec2 start = corner - glm::normalize(in) * reach;
-    const Vec2 end = corner + glm::normalize(out) * reach;
-    const int steps = reach > 0 ? rounding.steps : 1;
-    for (int step = 0; step <= steps; ++step)
+    const Vec2 start = corner.position - corner.in * rounding.reach;
+    const Vec2 end = corner.position + corner.out * rounding.reach;
+    for (int step = 0; step <= rounding.steps; ++step)
     {
-        const float t = static_cast<float>(step) / static_cast<float>(steps);
-        outline.push_back({glm::mix(glm::mix(start, corner, t), glm::mix(corner, end, t), t),
-                           RightOf(glm::mix(glm::normalize(in), glm::normalize(out), t)), miter});
+        const float t = static_cast<float>(step) / static_cast<float>(rounding.steps);
+        outline.push_back({glm::mix(glm::mix(start, corner.position, t), glm::mix(corner.position, end, t), t),
+                           RightOf(glm::mix(corner.in, corner.out, t))});
     }
+}
+
+std::vector<Corner> CornersOf(const std::vector<Vec2>& points, bool closed, float inset)
+{
+    std::vector<Corner> corners;
+    const std::size_t count = points.size();
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const Vec2 in = glm::normalize(points[i] - points[(i + count - 1) % count]);
+        const Vec2 out = glm::normalize(points[(i + 1) % count] - points[i]);
+        Corner corner{points[i], closed || i > 0 ? in : out, closed || i + 1 < count ? out : in};
+        corner.position -=
+            inset * (RightOf(corner.in) + RightOf(corner.out)) / std::max(1 + glm::dot(corner.in, corner.out), 0.1f);
+        corners.push_back(corner);
+    }
+    return corners;
 }
 
 bool IsEar(std::span<const Vec2> polygon, std::span<const std::size_t> left, std::array<std::size_t, 3> triangle)
@@ -72,23 +89,26 @@ bool IsEar(std::span<const Vec2> polygon, std::span<const std::size_t> left, std
 
 } // namespace
 
-Outline TraceOutline(std::vector<Vec2> corners, bool closed, CornerRounding rounding)
+Outline TraceOutline(std::vector<Vec2> points, bool closed, CornerRounding rounding, float inset)
 {
-    corners.erase(std::unique(corners.begin(), corners.end(), Coincide), corners.end());
-    if (closed && corners.size() > 1 && Coincide(corners.front(), corners.back()))
-        corners.pop_back();
-    if (closed && IsClockwise(corners))
-        std::reverse(corners.begin(), corners.end());
+    points.erase(std::unique(points.begin(), points.end(), Coincide), points.end());
+    if (closed && points.size() > 1 && Coincide(points.front(), points.back()))
+        points.pop_back();
+    if (closed && IsClockwise(points))
+        std::reverse(points.begin(), points.end());
+    const std::size_t count = points.size();
+    if (count < 2)
+        return {};
 
     Outline outline;
-    const std::size_t count = corners.size();
-    if (count < 2)
-        return outline;
+    const std::vector<Corner> corners = CornersOf(points, closed, inset);
     for (std::size_t i = 0; i < count; ++i)
     {
-        const Vec2 in = corners[i] - corners[(i + count - 1) % count];
-        const Vec2 out = corners[(i + 1) % count] - corners[i];
-        AddCorner(outline, corners[i], closed || i > 0 ? in : out, closed || i + 1 < count ? out : in, rounding);
+        // Neighbouring curves share the edge between them.
+        const Vec2 here = corners[i].position;
+        const float room = std::min(glm::distance(here, corners[(i + count - 1) % count].position),
+                                    glm::distance(here, corners[(i + 1) % count].position));
+        AddCorner(outline, corners[i], {std::min(rounding.reach, room / 2), rounding.reach > 0 ? rounding.steps : 1});
     }
     if (closed)
         outline.push_back(outline.front());

@@ -52,25 +52,23 @@ void AddArc(Outline& outline, Vec2 center, Vec2 radii, float from, float to, std
 Shell Revolve(const Shape& shape, const Outline& profile, float fineness, float depthRatio = 1)
 {
     float radius = 0;
-    std::vector<Vec2> section;
     for (const OutlinePoint& point : profile)
-    {
         radius = std::max(radius, point.position.x);
-        section.push_back(point.position);
-    }
     const std::size_t sides = shape.sides > 0 ? static_cast<std::size_t>(shape.sides) : SidesOf(radius, fineness);
     const auto steps = static_cast<std::size_t>(std::ceil(static_cast<float>(sides) * shape.arc / 360));
 
     Shell shell;
-    shell.AddSheet(steps + 1, profile.size(), [&](std::size_t step, std::size_t row) {
-        const Quat turn = Yaw(shape.arc * (Share(step, steps) - 0.5f));
-        const OutlinePoint& point = profile[row];
-        return ShellPoint{turn * Vec3(0, point.position.y, point.position.x),
-                          turn * Vec3(0, point.normal.y, point.normal.x)};
-    });
+    shell.AddSheet(steps + 1, profile.size(),
+                   [&](std::size_t step, std::size_t row)
+                   {
+                       const Quat turn = Yaw(shape.arc * (Share(step, steps) - 0.5f));
+                       const OutlinePoint& point = profile[row];
+                       return ShellPoint{turn * Vec3(0, point.position.y, point.position.x),
+                                         turn * Vec3(0, point.normal.y, point.normal.x)};
+                   });
     if (shape.arc < 360)
         for (const float end : {-1.0f, 1.0f})
-            shell.AddCap(section, glm::mat4_cast(Yaw(end * shape.arc / 2 - 90)),
+            shell.AddCap(profile, glm::mat4_cast(Yaw(end * shape.arc / 2 - 90)),
                          Yaw(end * shape.arc / 2) * Axis::Right * end);
 
     for (ShellPoint& point : shell.points)
@@ -83,9 +81,9 @@ Shell Revolve(const Shape& shape, const Outline& profile, float fineness, float 
     return shell;
 }
 
-Outline Trace(const Shape& shape, std::vector<Vec2> corners, bool closed, float fineness)
+CornerRounding RoundingOf(const Shape& shape, float fineness)
 {
-    return TraceOutline(std::move(corners), closed, {shape.round, static_cast<int>(StepsOf(shape.round, fineness))});
+    return {shape.round, static_cast<int>(StepsOf(shape.round, fineness))};
 }
 
 /// The eighths of a ball, pulled apart to the corners.
@@ -98,19 +96,23 @@ Shell Box(const Shape& shape, float fineness)
     const std::size_t run = steps + 1;
 
     Shell shell;
-    shell.AddSheet(4 * run + 1, 2 * run, [&](std::size_t column, std::size_t row) {
-        const auto quarter = static_cast<float>(column / run);
-        const auto upper = static_cast<float>(row / run);
-        const Vec2 around = OnCircle(90 * (quarter + Share(column % run, steps)));
-        const Vec2 rise = OnCircle(90 * (upper - 1 + Share(row % run, steps)));
-        const Vec2 corner = glm::sign(OnCircle(90 * quarter + 45));
-        const Vec3 normal(around.x * rise.x, rise.y, around.y * rise.x);
-        return ShellPoint{core * Vec3(corner.x, 2 * upper - 1, corner.y) + normal * radius, normal};
-    });
+    shell.AddSheet(4 * run + 1, 2 * run,
+                   [&](std::size_t column, std::size_t row)
+                   {
+                       const auto quarter = static_cast<float>(column / run);
+                       const auto upper = static_cast<float>(row / run);
+                       const Vec2 around = OnCircle(90 * (quarter + Share(column % run, steps)));
+                       const Vec2 rise = OnCircle(90 * (upper - 1 + Share(row % run, steps)));
+                       const Vec2 corner = glm::sign(OnCircle(90 * quarter + 45));
+                       const Vec3 normal(around.x * rise.x, rise.y, around.y * rise.x);
+                       return ShellPoint{core * Vec3(corner.x, 2 * upper - 1, corner.y) + normal * radius, normal};
+                   });
     for (const float side : {-1.0f, 1.0f})
-        shell.AddSheet(2, 2, [&](std::size_t x, std::size_t z) {
-            return ShellPoint{{x ? core.x : -core.x, side * half.y, z ? core.z : -core.z}, side * Axis::Up};
-        });
+        shell.AddSheet(
+            2, 2,
+            [&](std::size_t x, std::size_t z) {
+                return ShellPoint{{x ? core.x : -core.x, side * half.y, z ? core.z : -core.z}, side * Axis::Up};
+            });
     return shell;
 }
 
@@ -139,7 +141,8 @@ Shell Cylinder(const Shape& shape, float taper, float fineness)
 {
     const Vec2 half = Vec2(shape.size) / 2.0f;
     std::vector<Vec2> corners{{0, -half.y}, {half.x, -half.y}, {half.x * taper, half.y}, {0, half.y}};
-    return Revolve(shape, Trace(shape, corners, false, fineness), fineness, shape.size.z / shape.size.x);
+    return Revolve(shape, TraceOutline(corners, false, RoundingOf(shape, fineness)), fineness,
+                   shape.size.z / shape.size.x);
 }
 
 Shell Torus(const Shape& shape, float fineness)
@@ -150,28 +153,31 @@ Shell Torus(const Shape& shape, float fineness)
     return Revolve(shape, profile, fineness, shape.size.z / shape.size.x);
 }
 
-Shell Extrusion(const Shape& shape, std::vector<Vec2> corners, float fineness)
+Shell Extrusion(const Shape& shape, const std::vector<Vec2>& corners, float fineness)
 {
-    const Outline outline = Trace(shape, std::move(corners), true, fineness);
     const float half = shape.size.z / 2;
     const float bevel = std::min(shape.bevel, half);
     const std::size_t steps = bevel > 0 ? StepsOf(bevel, fineness) : 0;
+    const auto riseAt = [&](std::size_t step) { return OnCircle(step > 0 ? 90 * Share(step, steps) : 0); };
+
+    // From the side wall in to the face.
+    std::vector<Outline> rings;
+    for (std::size_t step = 0; step <= steps; ++step)
+        rings.push_back(TraceOutline(corners, true, RoundingOf(shape, fineness), bevel * (1 - riseAt(step).x)));
 
     Shell shell;
-    shell.AddSheet(outline.size(), 2 * (steps + 1), [&](std::size_t column, std::size_t row) {
-        const float front = row > steps ? 1 : 0;
-        const Vec2 rise = OnCircle(steps > 0 ? 90 * (front - 1 + Share(row % (steps + 1), steps)) : 0);
-        const OutlinePoint& point = outline[column];
-        return ShellPoint{
-            {point.position - point.miter * bevel * (1 - rise.x), (2 * front - 1) * (half - bevel) + rise.y * bevel},
-            {point.normal * rise.x, rise.y}};
-    });
-
-    std::vector<Vec2> face;
-    for (const OutlinePoint& point : outline)
-        face.push_back(point.position - point.miter * bevel);
+    shell.AddSheet(rings.front().size(), 2 * rings.size(),
+                   [&](std::size_t column, std::size_t row)
+                   {
+                       const float side = row > steps ? 1 : -1;
+                       const std::size_t step = row > steps ? row - rings.size() : steps - row;
+                       const Vec2 rise = riseAt(step);
+                       const OutlinePoint& point = rings[step][column];
+                       return ShellPoint{{point.position, side * (half - bevel + rise.y * bevel)},
+                                         {point.normal * rise.x, side * rise.y}};
+                   });
     for (const float side : {-1.0f, 1.0f})
-        shell.AddCap(face, ToMatrix({0, 0, side * half}, NoRotation, Vec3(1)), side * Axis::Forward);
+        shell.AddCap(rings.back(), ToMatrix({0, 0, side * half}, NoRotation, Vec3(1)), side * Axis::Forward);
     return shell;
 }
 
@@ -187,12 +193,14 @@ std::vector<Vec2> StarCorners(const Shape& shape)
 std::vector<Vec3> SmoothPath(const std::vector<Vec3>& path, float fineness)
 {
     const std::size_t last = path.size() - 1;
-    const std::size_t steps = last > 1 ? std::clamp<std::size_t>(static_cast<std::size_t>(3.5f * fineness), 1, 6) : 1;
     std::vector<Vec3> smooth{path.front()};
     for (std::size_t i = 0; i < last; ++i)
+    {
+        const std::size_t steps = last > 1 ? StepsOf(glm::distance(path[i], path[i + 1]), fineness) : 1;
         for (std::size_t step = 1; step <= steps; ++step)
-            smooth.push_back(glm::catmullRom(path[i > 0 ? i - 1 : 0], path[i], path[i + 1],
-                                             path[std::min(i + 2, last)], Share(step, steps)));
+            smooth.push_back(glm::catmullRom(path[i > 0 ? i - 1 : 0], path[i], path[i + 1], path[std::min(i + 2, last)],
+                                             Share(step, steps)));
+    }
     return smooth;
 }
 
@@ -214,12 +222,15 @@ Shell Tube(const Shape& shape, float fineness)
     }
 
     Shell shell;
-    shell.AddSheet(sides + 1, path.size() + 2 * endRings, [&](std::size_t side, std::size_t row) {
-        const std::size_t i = std::clamp(row, endRings, endRings + last) - endRings;
-        const Vec2 rise = OnCircle(90 * (Share(row - i, endRings) - 1));
-        const Vec3 normal = rings[i] * Vec3(OnCircle(360 * Share(side, sides)) * rise.x, rise.y);
-        return ShellPoint{path[i] + normal * shape.radius * glm::mix(1.0f, shape.taper, Share(i, last)), normal};
-    });
+    shell.AddSheet(
+        sides + 1, path.size() + 2 * endRings,
+        [&](std::size_t side, std::size_t row)
+        {
+            const std::size_t i = std::clamp(row, endRings, endRings + last) - endRings;
+            const Vec2 rise = OnCircle(90 * (Share(row - i, endRings) - 1));
+            const Vec3 normal = rings[i] * Vec3(OnCircle(360 * Share(side, sides)) * rise.x, rise.y);
+            return ShellPoint{path[i] + normal * shape.radius * glm::mix(1.0f, shape.taper, Share(i, last)), normal};
+        });
     return shell;
 }
 
@@ -244,7 +255,7 @@ Shell BuildShell(const Shape& shape, float fineness)
     case ShapeKind::Torus:
         return Torus(shape, fineness);
     case ShapeKind::Lathe:
-        return Revolve(shape, Trace(shape, shape.points, false, fineness), fineness);
+        return Revolve(shape, TraceOutline(shape.points, false, RoundingOf(shape, fineness)), fineness);
     case ShapeKind::Extrusion:
         return Extrusion(shape, shape.points, fineness);
     case ShapeKind::Star:

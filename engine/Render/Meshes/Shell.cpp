@@ -1,15 +1,17 @@
 #include "engine/Render/Meshes/Shell.h"
 
-#include "engine/Render/Meshes/Outline.h"
-
 namespace Engine
 {
 
-void Shell::AddCap(std::span<const Vec2> polygon, const Mat4& plane, Vec3 normal)
+void Shell::AddCap(const Outline& outline, const Mat4& plane, Vec3 normal)
 {
     const std::size_t first = points.size();
-    for (const Vec2 point : polygon)
-        points.push_back({Vec3(plane * Vec4(point, 0, 1)), normal});
+    std::vector<Vec2> polygon;
+    for (const OutlinePoint& point : outline)
+    {
+        polygon.push_back(point.position);
+        points.push_back({Vec3(plane * Vec4(point.position, 0, 1)), normal});
+    }
     for (const auto& [a, b, c] : Triangulate(polygon))
         AddTriangle(first + a, first + b, first + c);
 }

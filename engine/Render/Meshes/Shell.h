@@ -1,9 +1,8 @@
 #pragma once
 
-#include "engine/Core/Math.h"
+#include "engine/Render/Meshes/Outline.h"
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 namespace Engine
@@ -36,8 +35,8 @@ struct Shell
             }
     }
 
-    /// Fills an anticlockwise polygon that `plane` takes from the xy plane to its place.
-    void AddCap(std::span<const Vec2> polygon, const Mat4& plane, Vec3 normal);
+    /// Fills an outline that `plane` takes from the xy plane to its place.
+    void AddCap(const Outline& outline, const Mat4& plane, Vec3 normal);
 
     /// Gives each triangle its own normal, as on a cut gem.
     void Facet();

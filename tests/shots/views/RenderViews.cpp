@@ -69,6 +69,33 @@ TEST(Render, CourseUpright)
     studio.Shoot();
 }
 
+TEST(Render, Shapes)
+{
+    Studio studio;
+    studio.Spawn(R"({"children": [
+      {"position": [0, 6.5, -8], "rotation": [38, 0, 0], "Camera": {"fieldOfView": 45}},
+      {"position": [0, -1.3, 0], "MeshRenderer": {"mesh": {"shape": "Box", "size": [13, 1, 8], "color": "#b48cff", "pattern": "Dots"}}},
+      {"MeshRenderer": {"mesh": {"color": "#ff7fc0", "gloss": 0.6, "scale": 1.4, "parts": [
+        {"shape": "Box", "position": [-3.4, 0, 1.6], "pattern": "Bands", "patternSize": 0.4},
+        {"shape": "Sphere", "position": [-1.7, 0, 1.6], "color": "#4db8ff", "lowColor": "#7140dc"},
+        {"shape": "Capsule", "size": [0.8, 1.4, 0.8], "taper": 0.6, "position": [0, 0.2, 1.6], "color": "#7be04a"},
+        {"shape": "Cylinder", "arc": 280, "rotation": [0, 20, 0], "position": [1.7, 0, 1.6], "color": "#ffd83f"},
+        {"shape": "Cone", "round": 0.15, "position": [3.4, 0, 1.6], "color": "#ff9a3c", "pattern": "Bands", "patternSize": 0.4},
+        {"shape": "Torus", "size": [1.2, 0.4, 1.2], "position": [-3.4, 0, 0]},
+        {"shape": "Extrusion", "points": [[0, -0.5], [0.7, 0.2], [0.35, 0.65], [0, 0.3], [-0.35, 0.65], [-0.7, 0.2]], "size": 0.3, "round": 0.25, "bevel": 0.08, "position": [-1.7, 0, 0]},
+        {"shape": "Star", "size": [1.3, 1.3, 0.35], "round": 0.1, "bevel": 0.1, "color": "#ffd83f"},
+        {"shape": "Tube", "path": [[1.2, -0.3, 0], [1.5, 0.4, 0], [1.9, 0, -0.3], [2.2, 0.5, 0]], "radius": 0.18, "taper": 0.4, "color": "#22ccc4"},
+        {"shape": "Sphere", "size": 0.5, "position": [3.4, 0, 0]},
+        {"shape": "Sphere", "position": [3.4, 0, 0], "color": "#cdeeff70"}]}}}]})");
+    for (const auto& [shape, name] : EnumNames(SplatShape()))
+        studio.Spawn(fmt::format(R"({{"Decal": {{"shape": "{}", "color": "#ffffff"}}}})", name),
+                     {.position = Vec3(1.3f * static_cast<float>(shape) - 4.5f, -0.78f, -2.8f)});
+    DebugDraw& debug = studio.Get<Renderer>().debug;
+    debug.Sphere({-5, 0, -1.5f}, 0.2f, {1, 1, 0});
+    debug.Line({-5, 0, -1.5f}, {5, 0, -1.5f}, {1, 1, 0});
+    studio.Shoot();
+}
+
 TEST(Render, Character)
 {
     constexpr int Cell = 400;

@@ -1,0 +1,75 @@
+#include "engine/Render/Cameras/Camera.h"
+#include "engine/Render/Cameras/VirtualCamera.h"
+#include "tests/support/Rig.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+using namespace Testing;
+
+namespace
+{
+
+struct Cameras : testing::Test
+{
+    Rig rig;
+    Object& eye = rig.Spawn(R"({"Camera": {}})");
+    Object& target = rig.Spawn("{}");
+    Object& follower = rig.Spawn(R"({"VirtualCamera": {"offset": [0, 0, -6], "damping": 0.2}})");
+
+    Cameras() { follower.Require<VirtualCamera>().follow = &target; }
+};
+
+TEST_F(Cameras, TheHighestPriorityTakesTheViewByABlendAndGivesItBack)
+{
+    rig.Frames();
+    EXPECT_FLOAT_EQ(eye.Position().z, -6);
+
+    Object& flight =
+        rig.Spawn(R"({"position": [0, 0, 10], "VirtualCamera": {"priority": 100, "fieldOfView": 70, "blendTime": 1}})");
+    rig.Spawn(R"({"position": [0, 0, 99], "VirtualCamera": {"priority": 1}})");
+    rig.Run(0.5f);
+    EXPECT_NEAR(eye.Position().z, 2, 0.01f);
+    rig.Run(0.6f);
+    EXPECT_FLOAT_EQ(eye.Position().z, 10);
+    EXPECT_FLOAT_EQ(eye.Require<Camera>().lens.fieldOfView, 70);
+
+    flight.SetActive(false);
+    rig.Frames();
+    EXPECT_GT(eye.Position().z, 9);
+    rig.Run(1);
+    EXPECT_FLOAT_EQ(eye.Position().z, -6);
+}
+
+TEST_F(Cameras, AFollowerKeepsASteadyDistanceOverUnevenFramesAndGoesAlongWithATeleport)
+{
+    for (int frame = 0; frame < 300; ++frame)
+    {
+        rig.frameSeconds = 1.0 / std::array{30, 144, 60}[frame % 3];
+        target.SetPosition(target.Position() + Axis::Forward * 7.0f * static_cast<float>(rig.frameSeconds));
+        rig.Frames();
+        if (frame > 200)
+        {
+            ASSERT_NEAR(target.Position().z - eye.Position().z, 6 + 7 * 0.2f, 1e-3f);
+        }
+    }
+    target.SetPosition({0, 0, 500});
+    rig.Frames();
+    EXPECT_FLOAT_EQ(eye.Position().z, 494);
+}
+
+TEST_F(Cameras, AFollowerComesInFrontOfAWallAtOnceAndBacksOutGently)
+{
+    rig.Frames();
+    Object& wall = rig.Spawn(R"({"position": [0, 0, -4], "Collider": {"size": [9, 9, 2]}})");
+    rig.Frames();
+    EXPECT_NEAR(eye.Position().z, -2.65f, 0.05f);
+
+    wall.DestroyNow();
+    rig.Frames();
+    EXPECT_GT(eye.Position().z, -3.2f);
+    rig.Run(3);
+    EXPECT_NEAR(eye.Position().z, -6, 0.01f);
+}
+
+} // namespace

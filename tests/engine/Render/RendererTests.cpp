@@ -1,0 +1,123 @@
+#include "engine/Device/Picture.h"
+#include "engine/Device/Window.h"
+#include "engine/Render/Cameras/Camera.h"
+#include "engine/Render/Gpu/RenderTarget.h"
+#include "engine/Render/Renderer.h"
+#include "engine/Render/SkinnedMeshRenderer.h"
+#include "tests/support/Rig.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+using namespace Testing;
+
+namespace
+{
+
+constexpr Pixel Black{0, 0, 0, 255};
+constexpr Pixel Red{255, 0, 0, 255};
+
+struct Drawing : testing::Test
+{
+    Window window{{.size = {64, 64}, .hidden = true}};
+    Rig rig{[this](ApplicationSettings& settings) { settings.window = &window; }};
+    Renderer& renderer = rig.Get<Renderer>();
+    Object& eye = rig.Spawn(R"({"position": [0, 0, -5], "Camera": {"background": "#000000"}})");
+
+    Drawing()
+    {
+        renderer.environment.fog.enabled = false;
+        rig.AddAsset("Block.json", R"({"shape": "Box", "color": "#ff0000", "glow": 1})");
+    }
+
+    Pixel Middle()
+    {
+        rig.Frames();
+        return renderer.CaptureWindow().At(32, 32);
+    }
+};
+
+TEST_F(Drawing, CopiesOfAMeshShareADrawCallAndWhatIsOutOfSightCostsNone)
+{
+    rig.Spawn(R"({"children": [
+        {"repeat": {"count": 20, "position": [0.05, 0, 0]}, "MeshRenderer": {"mesh": "Block", "castsShadow": false}},
+        {"position": [0, 2, 0], "MeshRenderer": {"mesh": "Block", "castsShadow": false, "material": {"pattern": "Dots"}}},
+        {"position": [0, 0, -9], "MeshRenderer": {"mesh": {"shape": "Sphere"}, "castsShadow": false}}]})");
+    EXPECT_EQ(Middle(), Red);
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
+TEST_F(Drawing, TransparentThingsBlendAndFogHidesOnlyWhileEnabled)
+{
+    rig.Spawn(R"({"MeshRenderer": {"mesh": "Block", "tint": "#ffffff80"}})");
+    EXPECT_NEAR(Middle().r, 128, 2);
+    renderer.environment.fog.density = 0.3f;
+    EXPECT_EQ(Middle().b, 0);
+    renderer.environment.fog.enabled = true;
+    EXPECT_GT(Middle().b, 80);
+}
+
+TEST_F(Drawing, ACasterOutOfSightShadowsTheGround)
+{
+    eye.SetPose({0, 3, 0}, FromEuler({90, 0, 0}));
+    rig.Spawn(
+        R"({"position": [0, -0.5, 0], "MeshRenderer": {"mesh": {"shape": "Box", "size": [9, 1, 9], "color": "#c0c0c0"}}})");
+    const int lit = Middle().r;
+    rig.Spawn(R"({"MeshRenderer": {"mesh": "Block"}})",
+              {.position = renderer.environment.lighting.sunRotation * Vec3(0, 0, -7)});
+    EXPECT_LT(Middle().r, lit - 40);
+}
+
+TEST_F(Drawing, AWornMeshFollowsItsBoneFromTheAuthoredPoseAndCanBeSwapped)
+{
+    Object& figure = rig.Spawn(R"({"children": [
+        {"Skeleton": {}, "children": [{"name": "Arm", "position": [1, 0, 0]}]},
+        {"SkinnedMeshRenderer": {"mesh": {"mesh": "Block", "position": [2, 0, 0], "bone": "Arm"}}}]})");
+    EXPECT_EQ(Middle(), Black);
+    figure.Find("Arm")->SetLocalRotation(Yaw(180));
+    EXPECT_EQ(Middle(), Red);
+    figure.GetInChildren<SkinnedMeshRenderer>()->mesh = {};
+    EXPECT_EQ(Middle(), Black);
+}
+
+TEST_F(Drawing, AnOffstageModelIsHiddenFromTheWorldAndFillsItsOwnPicture)
+{
+    Object& model = rig.Spawn(R"({"Offstage": {}, "children": [{"MeshRenderer": {"mesh": "Block"}}]})");
+    EXPECT_EQ(Middle(), Black);
+
+    model.SetPosition({40, -300, 0});
+    model.SetLocalScale(Vec3(7));
+    for (const glm::ivec2 size : {glm::ivec2(40, 40), glm::ivec2(40, 90)})
+    {
+        RenderTarget target(size);
+        renderer.DrawModel(model, {}, target);
+        const Picture picture = renderer.Capture(target);
+        EXPECT_EQ(picture.At(5, size.y / 2), Red);
+        EXPECT_EQ(picture.At(0, size.y / 2).a, 0);
+    }
+}
+
+TEST_F(Drawing, AnOverlayIsDrawnOnlyWhileItsCameraIsActive)
+{
+    Object& overlay = rig.Spawn(R"({"Camera": {"renderType": "Overlay"}})");
+    renderer.MainCamera()->AddToStack(overlay.Require<Camera>());
+    int drawn = 0;
+    const Subscription counting = renderer.OverlayDrawn.Subscribe([&] { ++drawn; });
+    rig.Frames();
+    overlay.SetActive(false);
+    rig.Frames();
+    EXPECT_EQ(drawn, 1);
+}
+
+TEST_F(Drawing, EveryShippedShaderBuildsBatchByBatch)
+{
+    const ShaderCollection& collection =
+        *rig.Get<Assets>().Load<ShaderCollection>("Initialization/Main Shaders Collection");
+    ASSERT_EQ(collection.shaders.size(), EnumNames(Shader()).size());
+    renderer.WarmUp(collection, collection.shaders.size() - 1);
+    EXPECT_FALSE(renderer.IsWarmedUp(collection));
+    renderer.WarmUp(collection, 1);
+    EXPECT_TRUE(renderer.IsWarmedUp(collection));
+}
+
+} // namespace
