@@ -70,8 +70,9 @@ void setLight(vec3 point, vec3 facing)
 
     float sunlit = smoothstep(-0.15, 0.95, dot(facing, toSun));
     vec3 ambient = mix(fromBelow.rgb, fromAbove.rgb, facing.y * 0.5 + 0.5);
-    // A soft light from the viewer keeps a face that is turned from the sun bright and round.
-    ambient += sun.rgb * max(dot(facing, toEye), 0.0) * (1.0 - sunlit) * 0.62;
+    // A soft light from the viewer keeps a face that is turned from the sun bright and round. It dies away
+    // with distance, where the sides of platforms must stand out from their tops.
+    ambient += sun.rgb * max(dot(facing, toEye), 0.0) * (1.0 - sunlit) * mix(0.66, 0.15, smoothstep(4.0, 10.0, away));
     vAmbient = mix(vec4(ambient, sunlit), vec4(1.0, 1.0, 1.0, 0.0), glow);
 
     // Floors are always seen at a glance, so the rim spares them.

@@ -1,42 +1,17 @@
 #include "engine/Render/Meshes/ShapeBuilder.h"
 
-#include "engine/Render/Meshes/Outline.h"
+#include "engine/Render/Meshes/Curves.h"
 #include "engine/Render/Meshes/Shape.h"
-
-#define GLM_ENABLE_EXPERIMENTAL
-#include <glm/gtx/spline.hpp>
+#include "engine/Render/Meshes/TubeBuilder.h"
 
 #include <algorithm>
 
 namespace Engine
 {
+using namespace Curves;
+
 namespace
 {
-
-/// Below this, four smooth-shaded sides pass for round.
-constexpr float ThreadRadius = 0.03f;
-
-float Share(std::size_t part, std::size_t whole)
-{
-    return static_cast<float>(part) / static_cast<float>(whole);
-}
-
-Vec2 OnCircle(float degrees)
-{
-    return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
-}
-
-std::size_t SidesOf(float radius, float fineness)
-{
-    const float sides = std::min(36 * std::sqrt(radius), 44.0f) * fineness;
-    return static_cast<std::size_t>(std::clamp(std::round(sides / 2) * 2, radius < ThreadRadius ? 4.0f : 6.0f, 64.0f));
-}
-
-/// The steps of a rounded right angle. Smooth shading hides more on an edge than on a silhouette.
-std::size_t StepsOf(float radius, float fineness)
-{
-    return std::max<std::size_t>(SidesOf(radius, fineness) / 6, 1);
-}
 
 void AddArc(Outline& outline, Vec2 center, Vec2 radii, float from, float to, std::size_t sides)
 {
@@ -190,50 +165,6 @@ std::vector<Vec2> StarCorners(const Shape& shape)
     return corners;
 }
 
-std::vector<Vec3> SmoothPath(const std::vector<Vec3>& path, float fineness)
-{
-    const std::size_t last = path.size() - 1;
-    std::vector<Vec3> smooth{path.front()};
-    for (std::size_t i = 0; i < last; ++i)
-    {
-        const std::size_t steps = last > 1 ? StepsOf(glm::distance(path[i], path[i + 1]), fineness) : 1;
-        for (std::size_t step = 1; step <= steps; ++step)
-            smooth.push_back(glm::catmullRom(path[i > 0 ? i - 1 : 0], path[i], path[i + 1], path[std::min(i + 2, last)],
-                                             Share(step, steps)));
-    }
-    return smooth;
-}
-
-/// Rings along a path, with further rings at each end that close it as half a ball.
-Shell Tube(const Shape& shape, float fineness)
-{
-    const std::vector<Vec3> path = SmoothPath(shape.path, fineness);
-    const std::size_t last = path.size() - 1;
-    const std::size_t sides = SidesOf(shape.radius * std::max(shape.taper, 1.0f), fineness);
-    const std::size_t endRings = sides / 4;
-
-    // Each ring is the one before, turned as little as possible, so the tube never twists.
-    std::vector<Quat> rings;
-    for (std::size_t i = 0; i <= last; ++i)
-    {
-        const Vec3 along = path[std::min(i + 1, last)] - path[i > 0 ? i - 1 : 0];
-        const Quat before = i > 0 ? rings.back() : NoRotation;
-        rings.push_back(Quat(before * Axis::Forward, NormalizeOrZero(along)) * before);
-    }
-
-    Shell shell;
-    shell.AddSheet(
-        sides + 1, path.size() + 2 * endRings,
-        [&](std::size_t side, std::size_t row)
-        {
-            const std::size_t i = std::clamp(row, endRings, endRings + last) - endRings;
-            const Vec2 rise = OnCircle(90 * (Share(row - i, endRings) - 1));
-            const Vec3 normal = rings[i] * Vec3(OnCircle(360 * Share(side, sides)) * rise.x, rise.y);
-            return ShellPoint{path[i] + normal * shape.radius * glm::mix(1.0f, shape.taper, Share(i, last)), normal};
-        });
-    return shell;
-}
-
 } // namespace
 
 Shell BuildShell(const Shape& shape, float fineness)
@@ -261,7 +192,7 @@ Shell BuildShell(const Shape& shape, float fineness)
     case ShapeKind::Star:
         return Extrusion(shape, StarCorners(shape), fineness);
     case ShapeKind::Tube:
-        return Tube(shape, fineness);
+        return BuildTube(shape, fineness);
     }
     return {};
 }

@@ -62,6 +62,16 @@ TEST(Render, Course)
     studio.Shoot("above");
 }
 
+TEST(Render, Glider)
+{
+    Studio studio;
+    studio.Spawn(R"({"children": [
+      {"position": [0, 2.4, -5.5], "rotation": [10, 0, 0], "Camera": {}},
+      {"template": "Player/Character Model"},
+      {"MeshRenderer": {"mesh": "Skins/Meshes/Glider/Canopy"}}]})");
+    studio.Shoot();
+}
+
 TEST(Render, CourseUpright)
 {
     Studio studio({540, 1170});
@@ -123,7 +133,7 @@ TEST(Render, Character)
         character.Find(bone)->SetLocalRotation(FromEuler({pitch, 0, 0}));
     renderer.DrawModel(character, {.yaw = 240}, target);
     paste();
-    for (const char* skin : {"Hat/Cap", "Outerwear/Hoodie", "Glider/Kite"})
+    for (const char* skin : {"Hat/Cap", "Outerwear/Hoodie", "Glider/Canopy"})
     {
         const Asset<Mesh> mesh = studio.Get<Assets>().Load<Mesh>(std::string("Skins/Meshes/") + skin);
         renderer.DrawModel(*mesh, {.yaw = 205, .pitch = 22}, target);
