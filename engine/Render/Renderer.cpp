@@ -7,6 +7,8 @@
 #include "engine/Render/Drawable.h"
 #include "engine/Render/Passes/Painter.h"
 
+#include <algorithm>
+
 namespace Engine
 {
 namespace

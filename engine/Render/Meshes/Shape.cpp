@@ -1,5 +1,7 @@
 #include "engine/Render/Meshes/Shape.h"
 
+#include <algorithm>
+
 namespace Engine
 {
 

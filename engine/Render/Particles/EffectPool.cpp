@@ -2,6 +2,8 @@
 
 #include "engine/Scene/World.h"
 
+#include <algorithm>
+
 namespace Engine
 {
 

@@ -9,6 +9,7 @@
 #include "engine/Render/Passes/ShadowMap.h"
 #include "engine/Render/Skeleton.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace Engine
@@ -69,7 +70,8 @@ void MeshPass::DrawCasters(std::span<const Model> models, const Setting& setting
             continue;
         // The coarse surface lies just inside the one that is seen, which so never shadows itself.
         UploadedMesh& mesh = _cache.Get(model.meshes, MeshDetail::Coarse);
-        _opaque.push_back({&model, &mesh, model.skeleton ? Shader::SkinnedCaster : Shader::Caster, 0, 0, mesh.opaqueCount});
+        _opaque.push_back(
+            {&model, &mesh, model.skeleton ? Shader::SkinnedCaster : Shader::Caster, 0, 0, mesh.opaqueCount});
     }
     GroupByMesh();
     _gpu.SetState({.depth = DrawState::Depth::TestAndWrite, .cullsBackFaces = true});
@@ -109,9 +111,9 @@ void MeshPass::DrawOpaque(std::span<const Model> models, const Setting& setting)
 
 void MeshPass::DrawTransparent(const Setting& setting)
 {
-    std::sort(_transparent.begin(), _transparent.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(b.distance, a.model) < std::tie(a.distance, b.model);
-    });
+    std::sort(_transparent.begin(), _transparent.end(),
+              [](const Entry& a, const Entry& b)
+              { return std::tie(b.distance, a.model) < std::tie(a.distance, b.model); });
     _gpu.SetState({.depth = DrawState::Depth::Test, .blends = true, .cullsBackFaces = true});
     Submit(_transparent, setting);
 }
@@ -119,15 +121,16 @@ void MeshPass::DrawTransparent(const Setting& setting)
 /// Orders the batches, and the models of each, from near to far, so that hidden pixels are seldom shaded.
 void MeshPass::GroupByMesh()
 {
-    std::sort(_opaque.begin(), _opaque.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.shader, a.mesh, a.distance) < std::tie(b.shader, b.mesh, b.distance);
-    });
+    std::sort(_opaque.begin(), _opaque.end(),
+              [](const Entry& a, const Entry& b)
+              { return std::tie(a.shader, a.mesh, a.distance) < std::tie(b.shader, b.mesh, b.distance); });
     for (std::size_t i = 0; i < _opaque.size(); ++i)
-        _opaque[i].leader = i > 0 && _opaque[i].BatchesWith(_opaque[i - 1]) ? _opaque[i - 1].leader
-                                                                          : std::pair(_opaque[i].distance, _opaque[i].model);
-    std::sort(_opaque.begin(), _opaque.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(a.leader, a.distance, a.model) < std::tie(b.leader, b.distance, b.model);
-    });
+        _opaque[i].leader = i > 0 && _opaque[i].BatchesWith(_opaque[i - 1])
+                                ? _opaque[i - 1].leader
+                                : std::pair(_opaque[i].distance, _opaque[i].model);
+    std::sort(_opaque.begin(), _opaque.end(),
+              [](const Entry& a, const Entry& b)
+              { return std::tie(a.leader, a.distance, a.model) < std::tie(b.leader, b.distance, b.model); });
 }
 
 MeshPass::Instance MeshPass::InstanceOf(const Model& model, double time)

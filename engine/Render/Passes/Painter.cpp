@@ -3,6 +3,8 @@
 #include "engine/Render/Cameras/CameraView.h"
 #include "engine/Render/Environment.h"
 
+#include <algorithm>
+
 namespace Engine
 {
 
