@@ -137,6 +137,9 @@ void CharacterActor::Step()
     _shift = Vec3(0);
 
     const BodyId ground = _mover->GroundBody();
+    // The step of a landing had no ride, so in the platform's frame it began that much further on.
+    if (ground && !wasGrounded)
+        _carried.position += _physics->Collision().VelocityAt(ground, _mover->position) * Time::FixedStep;
     _trail.Record(_carried, {_mover->position, _mover->yaw}, ground,
                   ground ? _physics->Collision().PoseOf(ground) : Pose{});
     PlaceBody();

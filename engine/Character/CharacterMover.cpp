@@ -40,7 +40,8 @@ void CharacterMover::LeaveGround()
     if (!_ground)
         return;
     const Vec3 carried = SurfaceVelocity(_world, _ground->body, position);
-    velocity += Vec3(carried.x, std::max(carried.y, 0.0f), carried.z);
+    _inherited = {carried.x, std::max(carried.y, 0.0f), carried.z};
+    velocity += _inherited;
     momentum += ProjectOnPlane(carried, Axis::Up);
     _ground.reset();
 }
@@ -56,7 +57,7 @@ void CharacterMover::SnapToGround(float depth)
 void CharacterMover::Teleport(Vec3 feet)
 {
     position = feet;
-    velocity = momentum = Vec3(0);
+    velocity = momentum = _inherited = Vec3(0);
     _ground.reset();
 }
 
@@ -75,6 +76,7 @@ void CharacterMover::StandOn(const Hit& ground)
 
 void CharacterMover::RideGround()
 {
+    _inherited = Vec3(0);
     if (_ground && !_world.Contains(_ground->body))
         _ground.reset();
     if (!_ground)

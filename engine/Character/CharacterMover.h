@@ -57,6 +57,8 @@ private:
     CharacterCapsule _capsule;
     std::optional<Hit> _ground;
     Pose _groundPose; ///< Where the ground's body was when last stood on.
+    /// The speed taken from the ground on leaving it in this step, whose share of the way the ride has already made.
+    Vec3 _inherited{0};
 };
 
 /// How many degrees about the vertical a platform has turned from one rotation to the other. Rolling is no turn.

@@ -38,7 +38,7 @@ void CharacterMover::Move(float seconds, Vec3 shift, bool mayStand)
         LeaveGround();
     Depenetrate();
 
-    const Vec3 way = velocity * seconds + shift;
+    const Vec3 way = (velocity - _inherited) * seconds + shift;
     if (_ground)
         Walk(Level(way));
     else

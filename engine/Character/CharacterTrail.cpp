@@ -7,7 +7,7 @@ namespace Engine
 namespace
 {
 
-constexpr float SlackRate = 14;
+constexpr float SlackRate = 9;
 
 Stance Between(const Stance& from, const Stance& to, float share)
 {

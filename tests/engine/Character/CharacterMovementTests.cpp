@@ -61,7 +61,7 @@ TEST_P(CharacterMovementTest, JumpsEquallyHighAndFar)
 
     PressJump();
     EXPECT_NEAR(FlyOut(), 2, 0.01f);
-    EXPECT_NEAR(landing.z - takeOff.z, 4.9f, 0.01f);
+    EXPECT_NEAR(landing.z - takeOff.z, 5.02f, 0.01f);
 
     PressJump();
     rig.RunUntil([&] { return actor->Velocity().y < 1; });
@@ -143,7 +143,7 @@ TEST_P(CharacterMovementTest, ZonesCarryLiftAndLaunch)
     zone.effect = [](CharacterActor& inside) { inside.Launch({0, 16, 5}); };
     rig.Run(0.1f);
     zone.SetEnabled(false);
-    EXPECT_NEAR(FlyOut(), 4.7f, 0.2f);
+    EXPECT_NEAR(FlyOut(), 4.49f, 0.02f);
     rig.Run(0.2f);
     EXPECT_NEAR(actor->Position().z, 5.5f, 0.3f);
     EXPECT_EQ(actor->Velocity(), Vec3(0));
@@ -165,7 +165,7 @@ TEST_P(CharacterMovementTest, GlidesDownTheSameLineFromAnyFallAndOnlySteersSidew
         PressJump();
         rig.Run(1.5f);
         const Vec3 flown = actor->Position() - entry;
-        EXPECT_NEAR(flown.x, 13.7f, 0.3f);
+        EXPECT_NEAR(flown.x, 13.9f, 0.3f);
         EXPECT_NEAR(flown.y, -3 - flown.x / 3, 0.02f);
         EXPECT_NEAR(flown.z, 0, 0.001f);
     }
