@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Core/Fields.h"
+
+#include <functional>
+
+namespace Korvane
+{
+
+/// Tells the ad policy of a moment at which an interstitial could come.
+struct RequestInterstitialCommand
+{
+    /// The placement.
+    std::string Id;
+    bool IgnoreTimer = false;
+
+    void Describe(Engine::Fields& fields) { fields("Id", Id)("IgnoreTimer", IgnoreTimer); }
+};
+
+/// Offers a reward for watching an ad. The actions are kept until the ad ends, so a component passes them guarded.
+struct RequestRewardedCommand
+{
+    std::string Id;
+    /// There is a consolation when no ad can be shown.
+    bool HasBaseReward = false;
+    /// A skip token may be spent instead.
+    bool CanBeSkipped = false;
+    std::function<void()> OnSuccessAction;
+    std::function<void()> OnFailedAction;
+    std::string RewardTerm;
+
+    void Describe(Engine::Fields& fields)
+    {
+        fields("Id", Id)("HasBaseReward", HasBaseReward)("CanBeSkipped", CanBeSkipped)("RewardTerm", RewardTerm);
+    }
+};
+
+/// Shows a rewarded ad at once, without the policy.
+struct ShowRewardedCommand
+{
+    std::string Id;
+    std::function<void()> OnSuccessAction;
+    std::function<void()> OnFailedAction;
+
+    void Describe(Engine::Fields& fields) { fields("Id", Id); }
+};
+
+} // namespace Korvane

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/Commands/ICommandProcessor.h"
+#include "framework/Logging/ILoggingService.h"
+
+#include <unordered_map>
+
+namespace Korvane
+{
+
+class CommandProcessor final : public ICommandProcessor
+{
+public:
+    explicit CommandProcessor(ILoggingService& loggingService) : _logger(loggingService, "COMMAND PROCESSOR") {}
+
+private:
+    void SetDispatcher(Engine::TypeId type, Dispatcher dispatcher) override;
+    bool Dispatch(const ICommand& command) override;
+    void ReportFailure(const ICommand& command, const std::exception& error) const;
+
+    Logger _logger;
+    std::unordered_map<Engine::TypeId, Dispatcher> _funcMap;
+};
+
+} // namespace Korvane

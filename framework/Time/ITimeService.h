@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Device/DateTime.h"
+
+namespace Korvane
+{
+
+/// The device's local clock, which the player can set.
+class ITimeService
+{
+public:
+    virtual ~ITimeService() = default;
+
+    virtual Engine::DateTime GetTime() const = 0;
+    Engine::DateTime GetToday() const { return GetTime().Date(); }
+
+    /// Until 23:59:59.
+    float SecondsLeftToday() const { return static_cast<float>(GetToday().AddDays(1).SecondsSince(GetTime()) - 1); }
+};
+
+} // namespace Korvane

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Device/Calendar.h"
+#include "framework/Time/ITimeService.h"
+
+namespace Korvane
+{
+
+class TimeService final : public ITimeService
+{
+public:
+    explicit TimeService(const Engine::ICalendar& calendar) : _calendar(calendar) {}
+
+    Engine::DateTime GetTime() const override { return _calendar.Now(); }
+
+private:
+    const Engine::ICalendar& _calendar;
+};
+
+} // namespace Korvane
