@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Event.h"
+
+namespace Engine
+{
+class Random;
+}
+
+namespace Tamberlo
+{
+
+/// Fires a ball at regular times, anywhere in the half circle about its aim. The balls are its children.
+class BallCannon final : public Engine::Component
+{
+public:
+    void Construct(Engine::Random& random) { _random = &random; }
+    void Describe(Engine::Fields& fields) override;
+
+    void SpawnBall();
+
+private:
+    void OnStart() override;
+
+    Engine::Random* _random = nullptr;
+    Engine::Asset<Engine::Template> _ballPrefab;
+    float _cooldown = 0;
+    /// The impulse, in the cannon's own frame.
+    Engine::Vec3 _force{0};
+    Engine::Event<> _fired;
+};
+
+} // namespace Tamberlo
