@@ -2,7 +2,6 @@
 
 #include "engine/Character/CharacterActor.h"
 #include "engine/Character/CharacterStateController.h"
-#include "engine/Device/Calendar.h"
 
 namespace Tamberlo
 {

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "engine/Character/AIBehaviour.h"
+#include "engine/Device/Calendar.h"
 #include "game/Bots/PathNode.h"
 
 #include <fmt/format.h>
-
-namespace Engine
-{
-class ICalendar;
-}
 
 namespace Tamberlo
 {

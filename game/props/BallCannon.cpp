@@ -1,6 +1,5 @@
 #include "game/props/BallCannon.h"
 
-#include "engine/Core/Random.h"
 #include "game/props/Ball.h"
 
 namespace Tamberlo

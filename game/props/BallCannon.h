@@ -1,12 +1,8 @@
 #pragma once
 
+#include "engine/Core/Random.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Event.h"
-
-namespace Engine
-{
-class Random;
-}
 
 namespace Tamberlo
 {

@@ -1,6 +1,5 @@
 #include "game/props/MaterialChanger.h"
 
-#include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Render/MeshRenderer.h"

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/Core/Random.h"
 #include "engine/Physics/TriggerListener.h"
 #include "engine/Scene/Component.h"
 
 namespace Engine
 {
-class Random;
 struct Material;
 }
 
