@@ -41,7 +41,9 @@ public:
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override
     {
-        const std::string_view text = error.what();
+        // The line and column say where; the text itself may be a secret, and errors end up in the log.
+        std::string_view text = error.what();
+        text = text.substr(0, text.find("; last read"));
         throw JsonError(std::string(text.substr(text.find(' ') + 1)));
     }
 
