@@ -17,11 +17,11 @@ std::unique_ptr<AudioClip> AudioClip::Load(Assets& assets, const std::string& pa
     if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE, &format, &bytes, &size))
         throw ContentError(fmt::format("{}{}: {}", path, Extension, SDL_GetError()));
     const std::unique_ptr<Uint8, void (*)(Uint8*)> owner(bytes, SDL_FreeWAV);
-    if (format.channels != 1 || format.format != AUDIO_S16SYS || size == 0)
-        throw ContentError(fmt::format("{}{}: expected mono, 16-bit sound", path, Extension));
+    if (format.channels != 1 || format.freq != SampleRate || format.format != AUDIO_S16SYS || size == 0)
+        throw ContentError(fmt::format("{}{}: expected mono, 16-bit sound at {} Hz", path, Extension, SampleRate));
 
     const auto* samples = reinterpret_cast<const std::int16_t*>(bytes);
-    return std::make_unique<AudioClip>(AudioClip{path, format.freq, {samples, samples + size / sizeof(std::int16_t)}});
+    return std::make_unique<AudioClip>(AudioClip{path, {samples, samples + size / sizeof(std::int16_t)}});
 }
 
 } // namespace Engine

@@ -14,13 +14,14 @@ class Assets;
 struct AudioClip
 {
     static constexpr std::string_view Extension = ".wav";
+    /// The device is opened at this rate too, so that no frame is spent on resampling.
+    static constexpr int SampleRate = 24000;
 
     static std::unique_ptr<AudioClip> Load(Assets& assets, const std::string& path);
 
-    float Seconds() const { return static_cast<float>(samples.size()) / static_cast<float>(sampleRate); }
+    float Seconds() const { return static_cast<float>(samples.size()) / SampleRate; }
 
     std::string path;
-    int sampleRate = 0;
     std::vector<std::int16_t> samples;
 };
 

@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cstring>
 #include <stdexcept>
 
 namespace Engine
@@ -13,15 +12,13 @@ namespace Engine
 namespace
 {
 
-/// The rate at which the build renders sounds. Converting them to another would stall the frame that first plays each.
-constexpr int SampleRate = 24000;
 constexpr int BufferFrames = 512;
 
 } // namespace
 
 Speaker::Speaker() : _audio(SDL_INIT_AUDIO)
 {
-    if (!_audio.IsRunning() || Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) != 0)
+    if (!_audio.IsRunning() || Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) != 0)
         throw std::runtime_error(SDL_GetError());
     Mix_AllocateChannels(ChannelCount);
 }
@@ -82,19 +79,13 @@ void Speaker::ApplyFader(int, void* stream, int size, void* data)
 
 Speaker::Sound Speaker::Convert(const AudioClip& clip)
 {
-    SDL_AudioCVT conversion{};
-    SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, 1, clip.sampleRate, AUDIO_S16SYS, 2, SampleRate);
-    const std::size_t size = clip.samples.size() * sizeof(std::int16_t);
-    std::vector<std::uint8_t> bytes(size * static_cast<std::size_t>(std::max(conversion.len_mult, 1)));
-    std::memcpy(bytes.data(), clip.samples.data(), size);
-    conversion.buf = bytes.data();
-    conversion.len = static_cast<int>(size);
-    SDL_ConvertAudio(&conversion);
-    bytes.resize(static_cast<std::size_t>(conversion.len_cvt));
-    bytes.shrink_to_fit();
+    std::vector<std::int16_t> stereo(2 * clip.samples.size());
+    for (std::size_t i = 0; i < stereo.size(); ++i)
+        stereo[i] = clip.samples[i / 2];
 
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(bytes.data(), static_cast<Uint32>(bytes.size()));
-    return {std::move(bytes), {chunk, Mix_FreeChunk}};
+    const auto size = static_cast<Uint32>(stereo.size() * sizeof(std::int16_t));
+    Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(stereo.data()), size);
+    return {std::move(stereo), {chunk, Mix_FreeChunk}};
 }
 
 } // namespace Engine

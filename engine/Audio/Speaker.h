@@ -42,10 +42,10 @@ private:
         Vec2 current{0};
     };
 
-    /// A clip in the device's format.
+    /// A clip on both sides, as the device takes it.
     struct Sound
     {
-        std::vector<std::uint8_t> bytes;
+        std::vector<std::int16_t> samples;
         std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> chunk;
     };
 

@@ -1,6 +1,7 @@
 #include "engine/Device/Device.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine
 {

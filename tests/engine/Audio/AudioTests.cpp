@@ -105,7 +105,7 @@ TEST(Speaker, ALoopReachesTheDeviceAtItsGainsAndStartsAndStopsWithoutAClick)
                                   });
     };
 
-    const AudioClip level{.sampleRate = 24000, .samples = std::vector<std::int16_t>(300, 20000)};
+    const AudioClip level{.samples = std::vector<std::int16_t>(300, 20000)};
     Speaker speaker;
     speaker.Play(3, level, true, {1, 0.25f});
     ASSERT_TRUE(hears({20000, 5000}));
