@@ -14,7 +14,8 @@ std::unique_ptr<AudioClip> AudioClip::Load(Assets& assets, const std::string& pa
     SDL_AudioSpec format{};
     Uint8* bytes = nullptr;
     Uint32 size = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE, &format, &bytes, &size))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE, &format, &bytes,
+                        &size))
         throw ContentError(fmt::format("{}{}: {}", path, Extension, SDL_GetError()));
     const std::unique_ptr<Uint8, void (*)(Uint8*)> owner(bytes, SDL_FreeWAV);
     if (format.channels != 1 || format.freq != SampleRate || format.format != AUDIO_S16SYS || size == 0)

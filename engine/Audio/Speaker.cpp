@@ -18,7 +18,8 @@ constexpr int BufferFrames = 512;
 
 Speaker::Speaker() : _audio(SDL_INIT_AUDIO)
 {
-    if (!_audio.IsRunning() || Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) != 0)
+    if (!_audio.IsRunning() ||
+        Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) != 0)
         throw std::runtime_error(SDL_GetError());
     Mix_AllocateChannels(ChannelCount);
 }

@@ -5,62 +5,66 @@
 namespace Korvane
 {
 
-void FlatAnalyticService::Init()
-{
-
-}
+void FlatAnalyticService::Init() {}
 
 void FlatAnalyticService::SendAdRequested(AnalyticAdType type, const std::string& placement)
 {
-SendAd(type, "Requested", {{"placement", placement}});
+    SendAd(type, "Requested", {{"placement", placement}});
 }
 
 void FlatAnalyticService::SendAdShowed(AnalyticAdType type, const std::string& network, const std::string& placement)
 {
-SendAd(type, "Showed", {{"network", network}, {"placement", placement}});
+    SendAd(type, "Showed", {{"network", network}, {"placement", placement}});
 }
 
 void FlatAnalyticService::SendAdViewed(AnalyticAdType type, const std::string& network, const std::string& placement)
 {
-const AdViews views = ViewsOf(type, _adsModel);
-SendAd(type, "Viewed", {{"network", network}, {"placement", placement}, {"total_count", std::int64_t{views.total}}, {"session_count", std::int64_t{views.session}}});
+    const AdViews views = ViewsOf(type, _adsModel);
+    SendAd(type, "Viewed",
+           {{"network", network},
+            {"placement", placement},
+            {"total_count", std::int64_t{views.total}},
+            {"session_count", std::int64_t{views.session}}});
 }
 
-void FlatAnalyticService::SendAdShowFailed(AnalyticAdType type, const std::string& placement, const std::string& failReason)
+void FlatAnalyticService::SendAdShowFailed(AnalyticAdType type, const std::string& placement,
+                                           const std::string& failReason)
 {
-SendAd(type, "Show Failed", {{"placement", placement}, {"failReason", failReason}});
+    SendAd(type, "Show Failed", {{"placement", placement}, {"failReason", failReason}});
 }
 
 void FlatAnalyticService::SendAdLoadFailed(AnalyticAdType type, const std::string& failReason)
 {
-SendAd(type, "Load Failed", {{"failReason", failReason}});
+    SendAd(type, "Load Failed", {{"failReason", failReason}});
 }
 
 void FlatAnalyticService::SendDesignEvent(const std::string& eventName, const AnalyticParameters& parameters)
 {
-Parameters list;
-Flatten(parameters, list);
-_client.LogEvent(eventName, list);
+    Parameters list;
+    Flatten(parameters, list);
+    _client.LogEvent(eventName, list);
 }
 
 void FlatAnalyticService::SendDesignEvent(const std::string& eventName)
 {
-_client.LogEvent(eventName, {});
+    _client.LogEvent(eventName, {});
 }
 
 void FlatAnalyticService::SendDesignEvent(const std::string& eventName, const std::string& value)
 {
-_client.LogEvent(eventName, {{"value", value}});
+    _client.LogEvent(eventName, {{"value", value}});
 }
 
 void FlatAnalyticService::SendProperties(const std::string& name, const std::string& property)
 {
-_client.SetUserProperty(name, property);
+    _client.SetUserProperty(name, property);
 }
 
-void FlatAnalyticService::SendCurrencyEvent(const std::string& currency, AnalyticCurrencyAction action, std::int64_t amount, const std::string& invoker)
+void FlatAnalyticService::SendCurrencyEvent(const std::string& currency, AnalyticCurrencyAction action,
+                                            std::int64_t amount, const std::string& invoker)
 {
-_client.LogEvent(action == AnalyticCurrencyAction::RECEIVED ? "earn_virtual_currency" : "spend_virtual_currency", {{"value", amount}, {"virtual_currency_name", currency}, {"item_name", invoker}});
+    _client.LogEvent(action == AnalyticCurrencyAction::RECEIVED ? "earn_virtual_currency" : "spend_virtual_currency",
+                     {{"value", amount}, {"virtual_currency_name", currency}, {"item_name", invoker}});
 }
 
 void FlatAnalyticService::SendAd(AnalyticAdType type, std::string_view what, const Parameters& parameters)

@@ -27,7 +27,8 @@ public:
     void SendDesignEvent(const std::string& eventName) override;
     void SendDesignEvent(const std::string& eventName, const std::string& value) override;
     void SendProperties(const std::string& name, const std::string& property) override;
-    void SendCurrencyEvent(const std::string& currency, AnalyticCurrencyAction action, std::int64_t amount, const std::string& invoker) override;
+    void SendCurrencyEvent(const std::string& currency, AnalyticCurrencyAction action, std::int64_t amount,
+                           const std::string& invoker) override;
 
 private:
     using Parameters = std::vector<Services::FlatParameter>;

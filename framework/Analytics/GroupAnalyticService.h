@@ -12,7 +12,10 @@ class GroupAnalyticService final : public IAnalyticService, public IAnalyticRegi
 public:
     explicit GroupAnalyticService(ILoggingService& loggingService) : _log(loggingService, "GROUP ANALYTIC SERVICE") {}
 
-    void RegisterService(std::unique_ptr<IAnalyticService> service) override { _services.push_back(std::move(service)); }
+    void RegisterService(std::unique_ptr<IAnalyticService> service) override
+    {
+        _services.push_back(std::move(service));
+    }
 
     void Init() override;
     void SendAdRequested(AnalyticAdType type, const std::string& placement) override;
@@ -24,7 +27,8 @@ public:
     void SendDesignEvent(const std::string& eventName) override;
     void SendDesignEvent(const std::string& eventName, const std::string& value) override;
     void SendProperties(const std::string& name, const std::string& property) override;
-    void SendCurrencyEvent(const std::string& currency, AnalyticCurrencyAction action, std::int64_t amount, const std::string& invoker) override;
+    void SendCurrencyEvent(const std::string& currency, AnalyticCurrencyAction action, std::int64_t amount,
+                           const std::string& invoker) override;
 
 private:
     Logger _log;

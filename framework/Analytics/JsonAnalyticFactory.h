@@ -9,7 +9,8 @@ namespace Korvane
 class JsonAnalyticFactory
 {
 public:
-    JsonAnalyticFactory(Services::IJsonAnalytics& client, const Services::BuildSettings& build, const AdsModel& adsModel, const IEnvironmentService& environmentService)
+    JsonAnalyticFactory(Services::IJsonAnalytics& client, const Services::BuildSettings& build,
+                        const AdsModel& adsModel, const IEnvironmentService& environmentService)
         : _client(client), _build(build), _adsModel(adsModel), _environmentService(environmentService)
     {
     }

@@ -12,7 +12,8 @@ namespace Korvane
 class JsonAnalyticService final : public IAnalyticService
 {
 public:
-    JsonAnalyticService(Services::IJsonAnalytics& client, std::string apiKey, const AdsModel& adsModel, const IEnvironmentService& environmentService)
+    JsonAnalyticService(Services::IJsonAnalytics& client, std::string apiKey, const AdsModel& adsModel,
+                        const IEnvironmentService& environmentService)
         : _client(client), _apiKey(std::move(apiKey)), _adsModel(adsModel), _environmentService(environmentService)
     {
     }
@@ -27,7 +28,8 @@ public:
     void SendDesignEvent(const std::string& eventName) override;
     void SendDesignEvent(const std::string& eventName, const std::string& value) override;
     void SendProperties(const std::string& name, const std::string& property) override;
-    void SendCurrencyEvent(const std::string& currency, AnalyticCurrencyAction action, std::int64_t amount, const std::string& invoker) override;
+    void SendCurrencyEvent(const std::string& currency, AnalyticCurrencyAction action, std::int64_t amount,
+                           const std::string& invoker) override;
 
 private:
     void SendAd(AnalyticAdType type, std::string_view what, const AnalyticParameters& parameters);

@@ -28,6 +28,11 @@ public:
 
     virtual bool Get(const std::string& key, bool defaultValue) const = 0;
     virtual std::string Get(const std::string& key, const std::string& defaultValue) const = 0;
+    /// A literal would otherwise be taken for a bool.
+    std::string Get(const std::string& key, const char* defaultValue) const
+    {
+        return Get(key, std::string(defaultValue));
+    }
     virtual float Get(const std::string& key, float defaultValue) const = 0;
     virtual int Get(const std::string& key, int defaultValue) const = 0;
     virtual double Get(const std::string& key, double defaultValue) const = 0;

@@ -33,8 +33,14 @@ RemoteCloudService::RemoteCloudService(ICoroutineService& coroutineService, ILog
                                        IAnalyticService& analyticService, Services::IRemoteValues& remote,
                                        const Services::BuildSettings& build, IWebClient& web, Assets& assets,
                                        const Time& time)
-    : _coroutineService(coroutineService), _log(loggingService, "REMOTE CLOUD SERVICE"),
-      _analyticService(analyticService), _remote(remote), _build(build), _web(web), _assets(assets), _time(time)
+    : _coroutineService(coroutineService),
+      _log(loggingService, "REMOTE CLOUD SERVICE"),
+      _analyticService(analyticService),
+      _remote(remote),
+      _build(build),
+      _web(web),
+      _assets(assets),
+      _time(time)
 {
 }
 
@@ -160,8 +166,8 @@ void RemoteCloudService::ReportInitialization(const char* outcome, Json details)
 {
     // In steps of two seconds, so that the reports fall into few groups.
     const int seconds = static_cast<int>(std::ceil(_time.realNow - _initializationStartTime)) / 2 * 2;
-    _analyticService.SendDesignEvent("Initialization Cloud",
-                                     AnalyticParameters{{outcome, std::move(details)}, {"Initialization Time", seconds}});
+    _analyticService.SendDesignEvent(
+        "Initialization Cloud", AnalyticParameters{{outcome, std::move(details)}, {"Initialization Time", seconds}});
 }
 
 } // namespace Korvane

@@ -66,9 +66,10 @@ private:
         builder.Singleton<DefaultLoggingConfiguration>();
         builder.Singleton<ConsoleLoggingService, ILoggingService>();
         builder.Singleton<CoroutineService, ICoroutineService>();
-        builder.Provided<ApplicationPauseHandler>([](Engine::Scope& scope) -> auto& {
-const auto& spawner = scope.Resolve<Engine::Spawner>();
-return spawner.Add<ApplicationPauseHandler>(spawner.Create("Pause")); });
+        builder.Provided<ApplicationPauseHandler>([](Engine::Scope & scope) -> auto& {
+            const auto& spawner = scope.Resolve<Engine::Spawner>();
+            return spawner.Add<ApplicationPauseHandler>(spawner.Create("Pause"));
+        });
         builder.Singleton<TimeService, ITimeService>();
         builder.Singleton<PreferencesSavingService, ISavingService>();
         builder.Singleton<DeviceEnvironmentService, IEnvironmentService>();

@@ -16,7 +16,11 @@ TEST_F(Analytics, EachKindOfEventReachesBothClientsInItsOwnForm)
     rig.Get<AdsModel>().RewardedShowedSessionCount.Set(2);
 
     const std::tuple<std::function<void()>, const char*, const char*> cases[] = {
-        {[&] { analytics.SendDesignEvent("Level", Map{{"Started", nullptr}, {"3", Map{{"Started", nullptr}, {"Time", 1.5f}}}, {"Coins", 7}}); },
+        {[&]
+         {
+             analytics.SendDesignEvent(
+                 "Level", Map{{"Started", nullptr}, {"3", Map{{"Started", nullptr}, {"Time", 1.5f}}}, {"Coins", 7}});
+         },
          R"(Level: {"Started":null,"3":{"Started":null,"Time":1.5},"Coins":7})",
          R"(Level: Started=null Started=null Time=1.5 Coins=7)"},
         {[&] { analytics.SendDesignEvent("Viewed", "gems"); }, "Viewed: gems", R"(Viewed: value="gems")"},
@@ -29,7 +33,10 @@ TEST_F(Analytics, EachKindOfEventReachesBothClientsInItsOwnForm)
         {[&] { analytics.SendAdShowFailed(AnalyticAdType::INTERSTITIAL, "UI_CLOSE", "late"); },
          R"(Inter Show Failed: {"Placement":"UI_CLOSE","Fail Reason":"late"})",
          R"(Inter Show Failed: placement="UI_CLOSE" failReason="late")"},
-        {[&] { analytics.SendDesignEvent("Odd", Map{{"Huge", std::int64_t{5'000'000'000}}, {"Flag", true}, {"Kept", "yes"}}); },
+        {[&] {
+             analytics.SendDesignEvent("Odd",
+                                       Map{{"Huge", std::int64_t{5'000'000'000}}, {"Flag", true}, {"Kept", "yes"}});
+         },
          R"(Odd: {"Huge":5000000000,"Flag":true,"Kept":"yes"})", R"(Odd: Kept="yes")"},
     };
     for (const auto& [send, json, flat] : cases)
@@ -38,7 +45,8 @@ TEST_F(Analytics, EachKindOfEventReachesBothClientsInItsOwnForm)
         EXPECT_EQ(LastJsonEvent(), json);
         EXPECT_EQ(LastFlatEvent(), flat);
     }
-    EXPECT_THAT(WholeLog(), testing::HasSubstr("[FLAT ANALYTIC SERVICE] Unsupported parameter type: Huge = 5000000000"));
+    EXPECT_THAT(WholeLog(),
+                testing::HasSubstr("[FLAT ANALYTIC SERVICE] Unsupported parameter type: Huge = 5000000000"));
 }
 
 } // namespace

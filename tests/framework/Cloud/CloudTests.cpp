@@ -39,7 +39,10 @@ protected:
     }
 
     void Publish(const std::string& key, Reply reply) { values[key] = server.Serve("/" + key, std::move(reply)); }
-    Course CourseUnder(const std::string& key) { return cloud.Get(key, DefaultConfiguration<Course>(rig.Get<Engine::Assets>())); }
+    Course CourseUnder(const std::string& key)
+    {
+        return cloud.Get(key, DefaultConfiguration<Course>(rig.Get<Engine::Assets>()));
+    }
 
     ICloudService& cloud = rig.Get<ICloudService>();
     Engine::Json values = Engine::Json::Object{{"CLOUD_ENABLED", true}, {"COUNT", 3}};
@@ -111,7 +114,11 @@ TEST_F(Cloud, AFailedFetchIsReportedWithAnEvenTime)
 
 TEST_F(Cloud, TheLogShowsNoQueryAndNoApplicationKey)
 {
-    values["ADS"] = server.Serve("/ads", {R"({"appKey" : "SECRET", "policyUrl": "https://a/b?SECRET", "shown": 1, "testAdsAppKey":"SECRET)"}) + "?token=SECRET";
+    values["ADS"] =
+        server.Serve(
+            "/ads",
+            {R"({"appKey" : "SECRET", "policyUrl": "https://a/b?SECRET", "shown": 1, "testAdsAppKey":"SECRET)"}) +
+        "?token=SECRET";
     values["LOST"] = server.Url("/lost?token=SECRET");
     Load();
     CourseUnder("ADS");
