@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Core/Fields.h"
+
+namespace Korvane
+{
+
+struct AddCurrencyCommand
+{
+    std::string Id;
+    std::int64_t Amount = 0;
+    /// Who grants it, for analytics.
+    std::string Source;
+
+    void Describe(Engine::Fields& fields) { fields("Id", Id)("Amount", Amount)("Source", Source); }
+};
+
+/// Refused when the balance does not cover it.
+struct RemoveCurrencyCommand
+{
+    std::string Id;
+    std::int64_t Amount = 0;
+    /// What it is spent on, for analytics.
+    std::string Target;
+
+    void Describe(Engine::Fields& fields) { fields("Id", Id)("Amount", Amount)("Target", Target); }
+};
+
+struct CurrencyExchangeCommand
+{
+    std::string SourceId;
+    std::int64_t SourceAmount = 0;
+    std::string TargetId;
+    std::int64_t TargetAmount = 0;
+    std::string Invoker;
+
+    void Describe(Engine::Fields& fields)
+    {
+        fields("SourceId", SourceId)("SourceAmount", SourceAmount)("TargetId", TargetId);
+        fields("TargetAmount", TargetAmount)("Invoker", Invoker);
+    }
+};
+
+} // namespace Korvane
