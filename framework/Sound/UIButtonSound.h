@@ -9,10 +9,11 @@ namespace Korvane
 class UIButtonSound final : public ButtonAction
 {
 public:
-    void Construct(UiSoundService& soundService) { _soundService = &soundService; }
+    /// Silent where there is no sound service, so that the common widgets serve outside the game too.
+    void Construct(UiSoundService* soundService) { _soundService = soundService; }
 
 private:
-    void OnClick() override { _soundService->Play(); }
+    void OnClick() override { if (_soundService) _soundService->Play(); }
 
     UiSoundService* _soundService = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "tests/shots/Studio.h"
 
 #include "engine/Render/Renderer.h"
+#include "game/Bootstrap/GameComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,11 @@ namespace Testing
 {
 using namespace Engine;
 
-Studio::Studio(glm::ivec2 size)
-    : Window({.size = size, .hidden = true}), Rig([this](ApplicationSettings& settings) { settings.window = this; })
+Studio::Studio(glm::ivec2 size, bool mobile)
+    : Window({.size = size, .hidden = true}),
+      Game({.mobile = mobile, .start = false, .adjust = [this](ApplicationSettings& settings) { settings.window = this; }})
 {
+    Tamberlo::RegisterGameComponents(App().Components());
     Get<Renderer>().suspended = true;
 }
 

@@ -2,16 +2,17 @@
 
 #include "engine/Device/Picture.h"
 #include "engine/Device/Window.h"
-#include "tests/support/Rig.h"
+#include "tests/game/support/Game.h"
 
 namespace Testing
 {
 
-/// A rig on a hidden window. It draws only the frames that are shot, so getting to a view takes no time.
-class Studio : private Engine::Window, public Rig
+/// The game on a hidden window. It draws only the frames that are shot, so getting to a view takes no time.
+class Studio : private Engine::Window, public Game
 {
 public:
-    explicit Studio(glm::ivec2 size = {1280, 720});
+    /// The engine alone, with the game's components known to it; `Start` brings the whole game.
+    explicit Studio(glm::ivec2 size = {1280, 720}, bool mobile = false);
 
     /// Runs one frame and saves it as "<suite>-<view>[-<detail>].png".
     void Shoot(std::string_view detail = {});

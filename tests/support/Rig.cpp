@@ -26,7 +26,14 @@ Rig::Rig(const std::function<void(ApplicationSettings&)>& adjust)
     };
     if (adjust)
         adjust(settings);
-    _application = std::make_unique<Application>(std::move(settings));
+    _settings = std::move(settings);
+    Rebuild();
+}
+
+void Rig::Rebuild()
+{
+    _application.reset();
+    _application = std::make_unique<Application>(_settings);
 }
 
 Rig::~Rig()

@@ -33,6 +33,9 @@ public:
     /// Spawns a template written in the test.
     Engine::Object& Spawn(std::string_view json, const Engine::Placement& placement = {});
 
+    /// Ends the application as a kill would, and builds a new one over the same folder.
+    void Rebuild();
+
     void Frames(int count = 1);
     void Run(float seconds);
     /// Runs until the condition holds, and tells whether it did within the time.
@@ -51,6 +54,7 @@ private:
     Engine::CurlWebClient _web;
     std::vector<std::string> _errors;
     int _spawned = 0;
+    Engine::ApplicationSettings _settings;
     std::unique_ptr<Engine::Application> _application;
 };
 

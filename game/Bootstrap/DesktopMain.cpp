@@ -1,0 +1,7 @@
+#include "engine/Device/Desktop/Desktop.h"
+#include "game/Bootstrap/GameLifetimeScope.h"
+
+int main()
+{
+    return Engine::RunOnDesktop({"Korvane", "Tamberlo", "UI/Icon"}, Tamberlo::GameLifetimeScope::Launch);
+}

@@ -1,0 +1,17 @@
+#include "game/Bootstrap/GameComponents.h"
+
+#include "framework/FrameworkComponents.h"
+#include "game/Bots/BotComponents.h"
+#include "game/props/PropComponents.h"
+
+namespace Tamberlo
+{
+
+void RegisterGameComponents(Engine::ComponentRegistry& registry)
+{
+    Korvane::RegisterFrameworkComponents(registry);
+    RegisterPropComponents(registry);
+    RegisterBotComponents(registry);
+}
+
+} // namespace Tamberlo
