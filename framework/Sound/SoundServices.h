@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Container/Lifecycle.h"
 #include "framework/Logging/ILoggingService.h"
