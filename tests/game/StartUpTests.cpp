@@ -1,0 +1,39 @@
+#include "engine/Core/Time.h"
+#include "engine/Scene/Scenes.h"
+#include "framework/Environment/IEnvironmentService.h"
+#include "framework/UI/LoadingView.h"
+#include "tests/game/support/Game.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+using namespace Korvane;
+using namespace Testing;
+
+TEST(StartUp, TheBarFallsBackOnceAndThenRisesUntilTheFirstSceneIsLoaded)
+{
+    Game game({.start = false});
+    game.Launch();
+    const LoadingView& view = game.Get<LoadingView>();
+    std::vector<float> falls;
+    for (int frame = 0; frame < 600 && view.IsShown(); ++frame)
+    {
+        const float before = view.Progress();
+        game.Frames();
+        if (view.Progress() < before)
+            falls.insert(falls.end(), {before, view.Progress()});
+    }
+
+    EXPECT_EQ(falls, (std::vector{0.19f, 0.10f}));
+    EXPECT_FALSE(view.IsShown());
+    EXPECT_EQ(game.Get<Scenes>().ActiveName(), "Parkour");
+    EXPECT_EQ(game.Get<Time>().targetFrameRate, 60);
+}
+
+TEST(StartUp, OnlyTheFirstLaunchIsTheFirst)
+{
+    Game game;
+    EXPECT_TRUE(game.Get<IEnvironmentService>().IsFirstLaunch());
+    game.Restart();
+    EXPECT_FALSE(game.Get<IEnvironmentService>().IsFirstLaunch());
+}
