@@ -2,6 +2,7 @@
 
 #include "framework/FrameworkComponents.h"
 #include "game/Bots/BotComponents.h"
+#include "game/Parkour/ParkourComponents.h"
 #include "game/props/PropComponents.h"
 
 namespace Tamberlo
@@ -12,6 +13,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     Korvane::RegisterFrameworkComponents(registry);
     RegisterPropComponents(registry);
     RegisterBotComponents(registry);
+    RegisterParkourComponents(registry);
 }
 
 } // namespace Tamberlo

@@ -42,6 +42,7 @@ void Configure(ScopeBuilder& builder)
     ConfigurePools(builder);
     ConfigureAds(builder);
 
+    ConfigurePlayer(builder);
     ConfigureAlarm(builder);
     ConfigureCloud(builder);
     builder.Singleton<GameLoader>();

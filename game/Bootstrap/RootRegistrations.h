@@ -27,6 +27,9 @@ void ConfigureTimers(Engine::ScopeBuilder& builder);
 void ConfigurePools(Engine::ScopeBuilder& builder);
 void ConfigureAlarm(Engine::ScopeBuilder& builder);
 
+// PlayerRegistrations.cpp
+void ConfigurePlayer(Engine::ScopeBuilder& builder);
+
 // EconomyRegistrations.cpp
 void ConfigureCurrency(Engine::ScopeBuilder& builder);
 void ConfigureRewards(Engine::ScopeBuilder& builder);

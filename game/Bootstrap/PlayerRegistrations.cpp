@@ -1,0 +1,18 @@
+#include "engine/Container/ScopeBuilder.h"
+#include "framework/Player/PlayerEvents.h"
+#include "framework/Player/PlayerModel.h"
+#include "game/Bootstrap/RootRegistrations.h"
+#include "game/Parkour/ParkourEvents.h"
+
+namespace Tamberlo
+{
+using namespace Engine;
+using namespace Korvane;
+
+void ConfigurePlayer(ScopeBuilder& builder)
+{
+    builder.Singleton<PlayerModel>();
+    builder.Channels<ResetCameraRotationEvent, CoinCollectedEvent, CutsceneSkippedEvent>();
+}
+
+} // namespace Tamberlo
