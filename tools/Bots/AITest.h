@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Device/Input.h"
+#include "engine/Scene/Component.h"
+#include "tools/Bots/TrialCourse.h"
+
+namespace Tamberlo
+{
+
+/// Builds one element between two checkpoints and sends a bot over it, to be watched.
+class AITest final : public Engine::Component
+{
+public:
+    void Construct(Engine::Input& input) { _input = &input; }
+    void Describe(Engine::Fields& fields) override;
+
+    /// Builds everything afresh. Also on the Enter key.
+    void StartSpawn();
+    /// Replaces the bot. Also on the space bar.
+    void RespawnBot();
+
+    Engine::Asset<Engine::Template> levelElementTemplate;
+
+private:
+    void OnUpdate(float seconds) override;
+
+    const Engine::Input* _input = nullptr;
+    float _elementOffset = 0;
+    float _checkpointOffset = 0;
+    float _maxDistanceToConnectPoints = 0;
+    Engine::Asset<Engine::Template> _checkpointTemplate;
+    Engine::Asset<Engine::Template> _botTemplate;
+    /// Kept on the bot, for a camera to follow.
+    Engine::Handle<Engine::Object> _focus;
+
+    std::optional<TrialCourse> _course;
+    Engine::Handle<ParkourFollowBot> _bot;
+};
+
+} // namespace Tamberlo

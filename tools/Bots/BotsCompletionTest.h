@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/Scene/Component.h"
+#include "tools/Bots/TrialCourse.h"
+
+namespace Tamberlo
+{
+
+class PathNode;
+struct ParkourConfiguration;
+
+struct BotsCompletionTestSettings
+{
+    int parallelTestsCount = 1;
+    int oneTestAttemptsCount = 1;
+    /// The seconds that a bot has for one attempt.
+    int oneTestAttemptCooldown = 1;
+    /// The bots' starts are spread evenly over these seconds, so that they meet the moving props at different phases.
+    float startSpread = 0;
+
+    void Describe(Engine::Fields& fields);
+};
+
+struct BotsCompletionTestResult
+{
+    std::string elementName;
+    int failCounts = 0;
+};
+
+/// Sends one bot after another over one element, reports how many did not arrive, and destroys its object.
+class BotsCompletionTest final : public Engine::Component
+{
+public:
+    using Callback = std::function<void(const BotsCompletionTestResult&)>;
+
+    void Construct(Engine::Assets& assets) { _assets = &assets; }
+
+    /// Begins the first attempt.
+    void Initialize(const BotsCompletionTestSettings& settings, const std::string& elementPath, std::string_view botPath,
+                    std::string_view levelCheckpointPath, Callback onTestEnded, const ParkourConfiguration& configuration);
+
+private:
+    void OnFixedStep(float seconds) override;
+
+    void BuildAttempt();
+    void ReleaseBot();
+    void OnPointReached(const Engine::Handle<PathNode>& node);
+    void EndAttempt(bool succeeded);
+
+    Engine::Assets* _assets = nullptr;
+    BotsCompletionTestSettings _settings;
+    TrialCourse::Plan _plan;
+    Engine::Asset<Engine::Template> _bot;
+    Callback _onTestEnded;
+
+    std::optional<TrialCourse> _course;
+    int _attemptsCount = 0;
+    int _failCount = 0;
+    /// Negative while the attempt's start is being put off.
+    float _currentAttemptTimer = 0;
+    bool _released = false;
+    bool _arrived = false;
+    Engine::Subscription _reaching;
+};
+
+} // namespace Tamberlo

@@ -1,0 +1,66 @@
+#include "tools/DevCommands.h"
+
+#include <fmt/format.h>
+
+namespace Tamberlo
+{
+namespace
+{
+
+struct DevCommand
+{
+    std::string_view name;
+    std::string_view arguments;
+    std::string_view help;
+    int (*run)(Arguments);
+};
+
+constexpr DevCommand Commands[] = {
+    {"bots", "[ELEMENT...]", "Sends bots over these level elements, or over all, with no window. Fails if any attempt does.", RunBots},
+    {"watch", "ELEMENT", "Shows a bot on the element, with its path drawn. Enter rebuilds all, Space restarts the bot.", RunWatch},
+};
+
+constexpr int UsageExitCode = 2;
+
+void PrintHelp(std::FILE* stream)
+{
+    fmt::print(stream, "Usage: tamberlo-dev COMMAND [ARGUMENT...]\n");
+    for (const DevCommand& command : Commands)
+        fmt::print(stream, "\n  {} {}\n      {}\n", command.name, command.arguments, command.help);
+}
+
+int Run(const DevCommand& command, Arguments arguments)
+{
+    try
+    {
+        return command.run(arguments);
+    }
+    catch (const UsageError& error)
+    {
+        fmt::print(stderr, "{}\nUsage: tamberlo-dev {} {}\n", error.what(), command.name, command.arguments);
+        return UsageExitCode;
+    }
+    catch (const std::exception& error)
+    {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace
+
+int RunDevCommand(Arguments words)
+{
+    if (std::find(words.begin(), words.end(), "--help") != words.end())
+    {
+        PrintHelp(stdout);
+        return EXIT_SUCCESS;
+    }
+    for (const DevCommand& command : Commands)
+        if (!words.empty() && words.front() == command.name)
+            return Run(command, words.subspan(1));
+    PrintHelp(stderr);
+    return UsageExitCode;
+}
+
+} // namespace Tamberlo
