@@ -10,6 +10,7 @@
 #include "game/props/EventTrigger.h"
 #include "game/props/Fan.h"
 #include "game/props/InstantiateTemplateOnDestroy.h"
+#include "game/props/InteractiveTriggerMaterialChanger.h"
 #include "game/props/Levitation.h"
 #include "game/props/MaterialChanger.h"
 #include "game/props/Pendulum.h"
@@ -31,6 +32,7 @@ void RegisterPropComponents(Engine::ComponentRegistry& registry)
     registry.Add<EventTrigger>("EventTrigger");
     registry.Add<Fan>("Fan");
     registry.Add<InstantiateTemplateOnDestroy>("InstantiateTemplateOnDestroy");
+    registry.Add<InteractiveTriggerMaterialChanger>("InteractiveTriggerMaterialChanger");
     registry.Add<Levitation>("Levitation");
     registry.Add<MaterialChanger>("MaterialChanger");
     registry.Add<Pendulum>("Pendulum");

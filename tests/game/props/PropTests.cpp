@@ -18,6 +18,8 @@ namespace
 class Props : public testing::Test, public Testing::Rig
 {
 protected:
+    using Rig::Run;
+
     Props()
     {
         RegisterPropComponents(App().Components());
