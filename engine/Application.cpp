@@ -154,7 +154,7 @@ void Application::AdvanceClocks(double realSeconds)
     ++time.frame;
     time.realNow += realSeconds;
     time.realDelta = std::min(static_cast<float>(realSeconds), Time::MaxDelta);
-    time.delta = time.realDelta * time.scale;
+    time.delta = time.held ? 0 : time.realDelta * time.scale;
     time.now += time.delta;
 }
 

@@ -21,6 +21,12 @@
 #include "framework/UI/UICountDown.h"
 #include "framework/UI/UIDecorations.h"
 #include "framework/UI/UIObjectRotator.h"
+#include "framework/Ads/UI/UIAdsCountdownScreen.h"
+#include "framework/Ads/UI/UIFailedAdsScreen.h"
+#include "framework/Ads/UI/UIRewardedAdScreen.h"
+#include "framework/Ads/UI/UIPrivacyButton.h"
+#include "framework/Rate/UIRatePopUp.h"
+#include "framework/Rate/UiStarAnimation.h"
 #include "framework/UI/UIRoot.h"
 
 namespace Korvane
@@ -52,6 +58,12 @@ void RegisterFrameworkComponents(Engine::ComponentRegistry& registry)
     registry.Add<UIFxRotator>("UIFxRotator");
     registry.Add<ImageScroller>("ImageScroller");
     registry.Add<UICountDown>("UICountDown");
+    registry.Add<UIAdsCountdownScreen>("UIAdsCountdownScreen");
+    registry.Add<UIFailedAdsScreen>("UIFailedAdsScreen");
+    registry.Add<UIRewardedAdScreen>("UIRewardedAdScreen");
+    registry.Add<UIPrivacyButton>("UIPrivacyButton");
+    registry.Add<UIRatePopUp>("UIRatePopUp");
+    registry.Add<UiStarAnimation>("UiStarAnimation");
     registry.Add<BillboardText>("BillboardText");
     registry.Add<MobileOnly>("MobileOnly");
     registry.Add<PCOnly>("PCOnly");

@@ -14,6 +14,11 @@
 #include "services/Consent/StoredConsent.h"
 #include "services/Remote/WebRemoteValues.h"
 #include "services/Review/StorePageReview.h"
+#include "services/Ads/HouseAds.h"
+#include "services/Ads/HouseAdCard.h"
+#include "services/Consent/ConsentForm.h"
+#include "services/Consent/FormConsentService.h"
+#include "engine/Scene/ComponentRegistry.h"
 #include "services/Store/PriceList.h"
 
 namespace Services
@@ -34,9 +39,17 @@ void RegisterOutsideServices(ScopeBuilder& builder)
     builder.Singleton<WebRemoteValues, IRemoteValues>();
     builder.Singleton<JsonAnalyticsClient, IJsonAnalytics>();
     builder.Singleton<FlatAnalyticsClient, IFlatAnalytics>();
+    builder.Singleton<HouseAds, IAdMediation>();
     builder.Singleton<StoredConsent>();
+    builder.Singleton<FormConsentService, IConsentService>();
     builder.Singleton<StorePageReview, IReviewService>();
     builder.Singleton<PriceList, IStorePrices>();
+}
+
+void RegisterServiceComponents(ComponentRegistry& registry)
+{
+    registry.Add<HouseAdCard>("HouseAdCard");
+    registry.Add<ConsentForm>("ConsentForm");
 }
 
 } // namespace Services

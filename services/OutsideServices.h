@@ -2,6 +2,7 @@
 
 namespace Engine
 {
+class ComponentRegistry;
 class ScopeBuilder;
 }
 
@@ -11,5 +12,6 @@ namespace Services
 /// Registers `BuildSettings`, and the implementation behind each outside service's interface. A publisher's own takes
 /// the place of one line there.
 void RegisterOutsideServices(Engine::ScopeBuilder& builder);
+void RegisterServiceComponents(Engine::ComponentRegistry& registry);
 
 } // namespace Services

@@ -25,6 +25,8 @@ struct Time
     std::int64_t frame = 0;
 
     float scale = 1;
+    /// Stops game time whatever the scale, for something from outside that covers the game.
+    bool held = false;
     /// Frames a second; 0 or less follows the display.
     int targetFrameRate = 0;
 };

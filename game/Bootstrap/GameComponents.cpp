@@ -3,6 +3,7 @@
 #include "framework/FrameworkComponents.h"
 #include "game/Bots/BotComponents.h"
 #include "game/Parkour/ParkourComponents.h"
+#include "services/OutsideServices.h"
 #include "game/props/PropComponents.h"
 
 namespace Tamberlo
@@ -10,6 +11,7 @@ namespace Tamberlo
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry)
 {
+    Services::RegisterServiceComponents(registry);
     Korvane::RegisterFrameworkComponents(registry);
     RegisterPropComponents(registry);
     RegisterBotComponents(registry);

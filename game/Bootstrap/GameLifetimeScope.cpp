@@ -43,6 +43,7 @@ void Configure(ScopeBuilder& builder)
     ConfigureAds(builder);
 
     ConfigurePlayer(builder);
+    ConfigureRate(builder);
     ConfigureAlarm(builder);
     ConfigureCloud(builder);
     builder.Singleton<GameLoader>();

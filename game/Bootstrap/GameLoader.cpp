@@ -34,6 +34,7 @@ Routine GameLoader::StartUp()
     co_await InitializeCurrencies();
     co_await InitializeInput();
     co_await InitializeShaders();
+    co_await InitializeAds();
 
     SendInitializationEndAnalytic(startTime, Get<Time>().realNow);
     LoadFirstScene();

@@ -40,6 +40,8 @@ private:
     // GameLoaderOnline.cpp
     Engine::Routine InitializeAnalytic();
     Engine::Routine InitializeCloud();
+    Engine::Routine InitializeAds();
+    void RegisterAdScreens();
 
     // GameLoaderEconomy.cpp
     Engine::Routine InitializeCurrencies();

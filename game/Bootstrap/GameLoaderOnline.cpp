@@ -1,6 +1,14 @@
 #include "engine/Core/Time.h"
 #include "framework/Analytics/FlatAnalyticFactory.h"
 #include "framework/Analytics/JsonAnalyticFactory.h"
+#include "framework/Ads/Commands/RequestInterstitialHandler.h"
+#include "framework/Ads/Logic/IAdsService.h"
+#include "framework/Ads/Data/AdsConfiguration.h"
+#include "framework/Cloud/CloudKeys.h"
+#include "framework/UI/IUIService.h"
+#include "framework/UI/UIScreenFactory.h"
+#include "framework/UI/UISceneContext.h"
+#include "game/Bootstrap/ConsentFlow.h"
 #include "game/Bootstrap/GameLoader.h"
 
 namespace Tamberlo
@@ -24,6 +32,29 @@ Routine GameLoader::InitializeCloud()
     cloud.Init();
     for (float waited = 0; !cloud.Inited() && waited < WaitLimit; waited += Get<Time>().delta)
         co_await NextFrame();
+}
+
+Routine GameLoader::InitializeAds()
+{
+    ConsentFlow& consent = Get<ConsentFlow>();
+    consent.InitializeGdprPolicies();
+    while (!consent.UserConsent().has_value())
+        co_await NextFrame();
+    Get<IAnalyticService>().SendDesignEvent("Initialization GPDR", "Accepted");
+
+    Settle<AdsConfiguration>(CloudKeys::AdsConfiguration);
+    RegisterAdScreens();
+    Get<IAdsService>().Init(*consent.UserConsent());
+    Get<RequestInterstitialHandler>().Init();
+    SetLoadingStageCompleted(LoadingStage::ADS);
+}
+
+/// Root services open these, so they outlive every scene.
+void GameLoader::RegisterAdScreens()
+{
+    for (const UILayer& layer : Get<Assets>().Read<std::vector<UILayer>>("Ads/Screens"))
+        for (const auto& [source, id] : layer.ScreenIdMap.entries)
+            Get<IUIService>().RegisterScreen(Get<IUIScreenFactory>().Get(source), id, layer.layer);
 }
 
 } // namespace Tamberlo

@@ -37,6 +37,7 @@ void ConfigureRewards(Engine::ScopeBuilder& builder);
 // OnlineRegistrations.cpp
 void ConfigureAnalytic(Engine::ScopeBuilder& builder);
 void ConfigureAds(Engine::ScopeBuilder& builder);
+void ConfigureRate(Engine::ScopeBuilder& builder);
 void ConfigureCloud(Engine::ScopeBuilder& builder);
 
 } // namespace Tamberlo

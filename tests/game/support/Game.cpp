@@ -5,6 +5,9 @@
 #include "framework/UI/IUIService.h"
 #include "framework/UI/LoadingView.h"
 #include "game/Bootstrap/GameLifetimeScope.h"
+#include "framework/Rate/RatePopupHandler.h"
+#include "framework/Saving/ISavingService.h"
+#include "services/Consent/StoredConsent.h"
 #include "tests/support/Pointing.h"
 
 namespace Testing
@@ -40,7 +43,7 @@ Game::Game(const GameOptions& options)
               settings.device.isMobile = options.mobile;
               if (options.adjust)
                   options.adjust(settings);
-          })
+          }), _asksQuestions(options.asksQuestions)
 {
     if (options.start)
         Start();
@@ -50,6 +53,10 @@ void Game::Launch()
 {
     _launched = true;
     Tamberlo::GameLifetimeScope::Launch(App());
+    if (_asksQuestions)
+        return;
+    Get<Services::StoredConsent>().Store(true);
+    Get<ISavingService>().SetBool(RatePopupHandler::IsGameRatedKey, true);
 }
 
 void Game::Start()
@@ -96,6 +103,15 @@ std::string Game::TextOf(std::string_view path)
 {
     const Text* text = Find(path).GetInChildren<Text>();
     return text ? text->GetText() : "";
+}
+
+void Game::WatchAd()
+{
+    if (IsOpen(ScreenIds::RewardedAd))
+        Click("Watch Ad");
+    if (!RunUntil([this] { return TryFind("Close Ad"); }))
+        throw std::runtime_error("no ad was shown");
+    Click("Close Ad");
 }
 
 bool Game::IsOpen(const std::string& screenId)

@@ -12,6 +12,8 @@ struct GameOptions
     /// False leaves the game unlaunched, for a test that first changes its assets, calendar or preferences.
     bool start = true;
     std::function<void(Engine::ApplicationSettings&)> adjust;
+    /// Otherwise the player has consented and rated already, and neither question gets in the way.
+    bool asksQuestions = false;
 };
 
 /// The whole game in a temporary folder.
@@ -42,10 +44,14 @@ public:
     /// The text on, or first below, that object.
     std::string TextOf(std::string_view path);
 
+    /// Chooses the ad on the rewarded-ad screen, if that is open, waits for the house ad to end and closes it.
+    void WatchAd();
+
     bool IsOpen(const std::string& screenId);
     std::int64_t Balance(const std::string& currencyId);
 
 private:
+    bool _asksQuestions;
     bool _launched = false;
 };
 

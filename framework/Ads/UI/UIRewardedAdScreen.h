@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Canvas/Graphics/Image.h"
+#include "engine/Canvas/Graphics/LocalizedText.h"
+#include "framework/Ads/UI/AdScreenArguments.h"
+#include "framework/Currency/Data/CurrencyDefinition.h"
+
+namespace Korvane
+{
+
+class ICommandProcessor;
+class ICurrencyService;
+
+/// The choice between watching an ad for a reward and spending a token on it.
+class UIRewardedAdScreen final : public UIScreen
+{
+public:
+    void Describe(Engine::Fields& fields) override;
+    void Expose(Engine::Operations& operations) override;
+    void Construct(ICurrencyService& currencyService, ICommandProcessor& commandProcessor);
+
+    void Open(const IUIArguments* arguments) override;
+    void OnShowButtonPressed();
+    /// With no token it opens the shop where they are sold.
+    void OnSkipButtonPressed();
+
+private:
+    UIRewardedAdScreenArguments CloseWithRequest();
+
+    ICurrencyService* _currencyService = nullptr;
+    ICommandProcessor* _commandProcessor = nullptr;
+    Engine::Asset<CurrencyDefinition> _skipAdCurrency;
+    Engine::Handle<Engine::LocalizedText> _titleLocalize;
+    Engine::Handle<Engine::Image> _skipButtonBackground;
+    Engine::Asset<Engine::Sprite> _skipAvailableBackground;
+    Engine::Asset<Engine::Sprite> _skipNotAvailableBackground;
+    UIRewardedAdScreenArguments _args;
+};
+
+} // namespace Korvane

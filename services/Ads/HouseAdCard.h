@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Canvas/Controls/Slider.h"
+#include "engine/Canvas/Graphics/Text.h"
+#include "engine/Core/Time.h"
+
+namespace Services
+{
+
+/// A house ad on the screen. It holds game time, counts down, and then offers its close button.
+class HouseAdCard final : public Engine::Component
+{
+public:
+    void Describe(Engine::Fields& fields) override;
+    void Expose(Engine::Operations& operations) override { operations("Close", &HouseAdCard::Close); }
+    void Construct(Engine::Time& time) { _time = &time; }
+
+    Engine::Signal<> OnClosed;
+
+private:
+    void OnActivate() override;
+    void OnDeactivate() override { _time->held = false; }
+    Engine::Routine CountDown();
+    void Close();
+
+    Engine::Time* _time = nullptr;
+    float _seconds = 5;
+    Engine::Handle<Engine::Text> _secondsLeft;
+    Engine::Handle<Engine::Slider> _progress;
+    Engine::Handle<Engine::Object> _closeButton;
+};
+
+} // namespace Services
