@@ -1,6 +1,7 @@
 #include "game/Bootstrap/GameComponents.h"
 
 #include "framework/FrameworkComponents.h"
+#include "framework/Player/PlayerComponents.h"
 #include "game/Bots/BotComponents.h"
 #include "game/Parkour/ParkourComponents.h"
 #include "services/OutsideServices.h"
@@ -13,6 +14,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
 {
     Services::RegisterServiceComponents(registry);
     Korvane::RegisterFrameworkComponents(registry);
+    Korvane::RegisterPlayerComponents(registry);
     RegisterPropComponents(registry);
     RegisterBotComponents(registry);
     RegisterParkourComponents(registry);

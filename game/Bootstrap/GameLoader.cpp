@@ -33,6 +33,8 @@ Routine GameLoader::StartUp()
     co_await ApplyDebugOverrides();
     co_await InitializeCurrencies();
     co_await InitializeInput();
+    co_await InitializePools();
+    co_await InitializePresents();
     co_await InitializeShaders();
     co_await InitializeAds();
 

@@ -37,6 +37,10 @@ private:
     Engine::Routine InitializeInput();
     Engine::Routine InitializeShaders();
 
+    // GameLoaderPlayer.cpp
+    Engine::Routine InitializePools();
+    Engine::Routine InitializePresents();
+
     // GameLoaderOnline.cpp
     Engine::Routine InitializeAnalytic();
     Engine::Routine InitializeCloud();

@@ -3,6 +3,8 @@
 #include "framework/Player/PlayerModel.h"
 #include "game/Bootstrap/RootRegistrations.h"
 #include "game/Parkour/ParkourEvents.h"
+#include "game/Pickups/CollectableCurrencyModel.h"
+#include "game/Pickups/PresentConfiguration.h"
 
 namespace Tamberlo
 {
@@ -12,6 +14,8 @@ using namespace Korvane;
 void ConfigurePlayer(ScopeBuilder& builder)
 {
     builder.Singleton<PlayerModel>();
+    builder.Singleton<CollectableCurrencyModel>();
+    builder.Singleton<PresentConfigurationSO>();
     builder.Channels<ResetCameraRotationEvent, CoinCollectedEvent, CutsceneSkippedEvent>();
 }
 

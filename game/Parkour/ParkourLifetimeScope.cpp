@@ -1,0 +1,43 @@
+#include "game/Parkour/ParkourLifetimeScope.h"
+
+#include "engine/Render/Renderer.h"
+#include "game/Level/Commands/SpawnCurrencyHandler.h"
+#include "game/Level/ParkourLevelModel.h"
+#include "game/Parkour/ParkourConfiguration.h"
+#include "game/Parkour/ParkourEntryPoint.h"
+#include "game/Parkour/ParkourFactories.h"
+#include "game/Parkour/ParkourStartCutscene.h"
+#include "game/Pickups/PresentFactory.h"
+
+namespace Tamberlo
+{
+using namespace Engine;
+using namespace Korvane;
+
+void ParkourLifetimeScope::Configure(ScopeBuilder& builder)
+{
+    SceneLifetimeScope::Configure(builder);
+    builder.Singleton<DefaultParkourConfiguration>();
+    builder.Singleton<ParkourLevelModel>();
+
+    builder.Scoped<ParkourLevelManagerFactory>();
+    builder.Scoped<LevelCheckpointFactory>();
+    builder.Scoped<LevelElementFactory>();
+    builder.Scoped<BigCheckpointFactory>();
+    builder.Scoped<CollectableCurrencyFactory>();
+    builder.Scoped<CoinMiniGameFactory>();
+    builder.Scoped<PresentFactory>();
+    builder.Scoped<ParkourPlayerFactory>();
+
+    builder.Channels<PlayerTeleportToCheckpointRequest, PlayerFailedEvent, PlayerFinishedEvent, SkipCheckpointRequest>();
+    builder.Channels<CheckpointActivatedEvent, LevelElementSkippedEvent, LevelElementActivatedEvent>();
+    builder.Channels<SpawnCoinMiniGameEvent, ReturnOnHubEvent, ParkourStartedEvent, GiftCollectedEvent>();
+    builder.Channels<GliderMiniGameStartedEvent, GliderMiniGameEndedEvent, DeleteCollectableCurrencyEvent>();
+    builder.Channels<ShowroomMainGiftCollectedEvent, ShowroomFanTriggeredEvent, ShowroomJumpPadTriggeredEvent>();
+
+    builder.Singleton<SpawnCurrencyHandler>();
+    builder.Singleton<ParkourStartCutscene>();
+    builder.Singleton<ParkourEntryPoint, ISceneEntryPoint>();
+}
+
+} // namespace Tamberlo

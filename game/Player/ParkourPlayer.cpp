@@ -1,0 +1,168 @@
+#include "game/Player/ParkourPlayer.h"
+
+#include "engine/Animation/SpringBone.h"
+#include "engine/Audio/AudioSource.h"
+#include "engine/Character/CharacterActor.h"
+#include "engine/Character/CharacterStateController.h"
+#include "engine/Character/NormalMovement.h"
+#include "engine/Character/ZeroGravity.h"
+#include "engine/Core/Time.h"
+#include "engine/Motion/Tweens.h"
+#include "engine/Scene/World.h"
+#include "framework/Ads/Commands/AdCommands.h"
+#include "framework/Cloud/ICloudService.h"
+#include "framework/Commands/ICommandProcessor.h"
+#include "framework/Input/IInputService.h"
+#include "framework/Player/PlayerModel.h"
+#include "framework/Pool/PooledEffects.h"
+#include "game/Level/ParkourLevelModel.h"
+#include "game/Parkour/ParkourPaths.h"
+
+namespace Tamberlo
+{
+using namespace Engine;
+using namespace Korvane;
+
+namespace
+{
+constexpr std::string_view DamageTag = "Damage";
+constexpr float GlideSeconds = 6;
+/// Frames after a respawn in which no fall counts.
+constexpr int GraceFrames = 9;
+}
+
+void ParkourPlayer::Construct(PlayerModel& playerModel, IPoolLocator& poolLocator, IInputService& inputService,
+                              ICommandProcessor& commandProcessor, ICloudService& cloudService, ParkourLevelModel& levelModel,
+                              Tweens& tweens, Channel<ResetCameraRotationEvent>& resetCameraRotation,
+                              Channel<PlayerFailedEvent>& failed, Channel<SpawnCoinMiniGameEvent>& spawnCoinMiniGame)
+{
+    Player::Construct(playerModel);
+    _poolLocator = &poolLocator;
+    _inputService = &inputService;
+    _commandProcessor = &commandProcessor;
+    _levelModel = &levelModel;
+    _tweens = &tweens;
+    _resetCameraRotationPublisher = &resetCameraRotation;
+    _failedPublisher = &failed;
+    _spawnCoinMiniGamePublisher = &spawnCoinMiniGame;
+    _gliderMiniGameDisabled = cloudService.Get("GLIDER_MINI_GAME_DISABLED", false);
+}
+
+void ParkourPlayer::Describe(Fields& fields)
+{
+    Player::Describe(fields);
+    fields.Required("spawnAudioSource", _spawnAudioSource).Required("failedAudioSource", _failedAudioSource);
+    fields.Required("failHeightOffset", _failHeightOffset)("respawnDelay", _respawnDelay);
+    fields.Required("zeroGravityState", _zeroGravityState).Required("gliderObject", _gliderObject);
+    fields.Required("leftArmAnimator", _leftArmAnimator).Required("leftLegAnimator", _leftLegAnimator);
+    fields.Required("rightLegAnimator", _rightLegAnimator);
+    fields.Required("flyParticleSystem", _flyParticleSystem).Required("failedParticleSystem", _failedParticleSystem);
+}
+
+void ParkourPlayer::OnCreate()
+{
+    Player::OnCreate();
+    visual->SetActive(false);
+}
+
+void ParkourPlayer::OnDestroy()
+{
+    for (; _respawns > 0; --_respawns)
+        _inputService->UnlockInput();
+    if (_gliding)
+        _playerModel->IsCameraLocked = false;
+}
+
+void ParkourPlayer::OnFixedStep(float)
+{
+    const bool tooLow = lastBigCheckpointHeight - actor->Position().y > _failHeightOffset;
+    if (!_failed && tooLow && GetWorld().GetTime().frame - _lastRespawn > GraceFrames)
+        OnFailed(true);
+}
+
+void ParkourPlayer::OnTriggerEnter(Collider& other)
+{
+    if (!_failed && other.GetObject().Tag() == DamageTag)
+        OnFailed(false);
+}
+
+void ParkourPlayer::OnFailed(bool isFall)
+{
+    _isFall = isFall;
+    _failed = true;
+    _failedParticleSystem->Play();
+    if (!isFall || _gliderMiniGameDisabled)
+        return OnFailedDelayed();
+    StartGlide();
+    Schedule(GlideSeconds, [this] { OnFailedDelayed(); });
+}
+
+void ParkourPlayer::StartGlide()
+{
+    // The locked camera looks along the world's +z, so the glide and its coins must lead that way too.
+    actor->SetYaw(0);
+    actor->Teleport(actor->Position());
+    _spawnCoinMiniGamePublisher->Publish();
+
+    _gliding = _playerModel->IsCameraLocked = true;
+    _resetCameraRotationPublisher->Publish();
+    _flyParticleSystem->Play();
+    controller->EnqueueTransition(*_zeroGravityState);
+    _gliderObject->SetActive(true);
+    _gliderObject->SetLocalScale(Vec3{0});
+    _tweens->Scale(*_gliderObject, Vec3{1}, {.duration = 1, .ease = Ease::OutElastic, .delay = 0.5f});
+    SetLimbsLoose(true);
+}
+
+void ParkourPlayer::OnFailedDelayed()
+{
+    _flyParticleSystem->Stop();
+    _levelModel->PlayerFailCount.Add(1);
+    _failedPublisher->Publish();
+
+    _gliding = _playerModel->IsCameraLocked = false;
+    controller->EnqueueTransition(*movementState);
+    _failed = true;
+    _gliderObject->SetActive(false);
+    visual->SetActive(false);
+    _failedAudioSource->Play();
+    if (!_isFall)
+        PlayEffect(*_poolLocator, ParkourPoolIds::PlayerFailedVfx, GetObject().Position());
+    _commandProcessor->Process(RequestInterstitialCommand{"PLAYER_DEATH"});
+}
+
+void ParkourPlayer::OnTeleported(const Object& point)
+{
+    visual->SetActive(false);
+    PlayEffect(*_poolLocator, ParkourPoolIds::PlayerSpawnedVfx, point.Position());
+    OnRespawned();
+}
+
+void ParkourPlayer::OnRespawned()
+{
+    ++_respawns;
+    _inputService->LockInput();
+    ForceGrounded();
+    Schedule(_respawnDelay, [this] { OnRespawnedDelayed(); });
+}
+
+void ParkourPlayer::OnRespawnedDelayed()
+{
+    _lastRespawn = GetWorld().GetTime().frame;
+    _spawnAudioSource->Play();
+    _failed = false;
+    visual->SetActive(true);
+    controller->EnqueueTransition(*movementState);
+    --_respawns;
+    _inputService->UnlockInput();
+    _gliderObject->SetActive(false);
+    SetLimbsLoose(false);
+}
+
+void ParkourPlayer::SetLimbsLoose(bool loose)
+{
+    for (const Handle<SpringBone>& limb : {_leftArmAnimator, _leftLegAnimator, _rightLegAnimator})
+        limb->SetEnabled(loose);
+}
+
+} // namespace Tamberlo

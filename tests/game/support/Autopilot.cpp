@@ -1,0 +1,138 @@
+#include "tests/game/support/Autopilot.h"
+
+#include "engine/Character/CharacterActor.h"
+#include "engine/Core/Time.h"
+#include "framework/Camera/Cameras.h"
+#include "framework/Input/IInputService.h"
+#include "framework/Player/PlayerModel.h"
+#include "framework/UI/IUIService.h"
+#include "framework/UI/ScreenIds.h"
+#include "game/Bots/AIFollowPathBehaviour.h"
+#include "game/Level/LevelCheckpoint.h"
+#include "game/Level/LevelManager.h"
+#include "game/Level/ParkourLevelModel.h"
+#include "game/Parkour/ParkourConfiguration.h"
+#include "game/Player/ParkourPlayer.h"
+
+namespace Testing
+{
+
+using namespace Engine;
+using namespace Korvane;
+using namespace Tamberlo;
+
+Autopilot::Autopilot(Game& game) : _game(game)
+{
+    TakeControl(game);
+    // Switched off, it only gives advice: the character still obeys the input.
+    _navigator = &game.Get<Spawner>().Add<AIFollowPathBehaviour>(PlayerOf(game).GetObject());
+    _navigator->SetEnabled(false);
+}
+
+bool Autopilot::CrossElement(float seconds)
+{
+    LevelCheckpoint& from = CurrentCheckpointOf(_game);
+    const Handle<LevelCheckpoint> next = from.nextCheckpoint;
+    return FollowPath(*from.BotSpawnStartPoint, [&] { return next->IsActivated(); }, seconds);
+}
+
+bool Autopilot::RunTo(int checkpoint)
+{
+    const ParkourLevelModel& level = LevelOf(_game);
+    const Handle<LevelCheckpoint> goal = level.CurrentCheckpoints.at(checkpoint);
+    for (int fails = 0; fails < 20 && !goal->IsActivated();)
+        if (!CrossElement())
+        {
+            ++fails;
+            if (PlayerOf(_game).HasFailed())
+                Continue();
+        }
+    return goal->IsActivated();
+}
+
+bool Autopilot::RunToFinish() { return RunTo(LevelOf(_game).TotalCheckpoints.Value()); }
+
+bool Autopilot::FollowPath(PathNode& from, const std::function<bool()>& arrived, float seconds)
+{
+    _navigator->ForgetOrders();
+    _navigator->SetTargetPoint(&from);
+    for (float left = seconds; left > 0 && !arrived() && !PlayerOf(_game).HasFailed(); left -= Time::FixedStep)
+    {
+        const CharacterActions& advice = _navigator->Steer(Time::FixedStep);
+        Steer({advice.movement.x, 0, advice.movement.y}, advice.jump);
+    }
+    LetGo();
+    return arrived();
+}
+
+void Autopilot::WalkTo(Vec3 point, float seconds)
+{
+    const ParkourPlayer& player = PlayerOf(_game);
+    for (float left = seconds; left > 0 && !player.HasFailed() && !player.IsRespawning(); left -= Time::FixedStep)
+    {
+        const Vec3 way = ProjectOnPlane(point - player.actor->Position(), Axis::Up);
+        if (glm::length(way) < 0.3f)
+            break;
+        Steer(glm::normalize(way));
+    }
+    LetGo();
+}
+
+void Autopilot::Continue()
+{
+    _game.RunUntil([&] { return _game.IsOpen(ScreenIds::ParkourFailedPopup); });
+    _game.Click("Failed Screen/Continue");
+    _game.RunUntil([&] { return !PlayerOf(_game).HasFailed(); });
+}
+
+void Autopilot::Steer(Vec3 direction, bool jump)
+{
+    // The button stays down while the jump rises, and has to come up for a frame before the next.
+    _jumpWanted |= jump;
+    if (_jumpHeld)
+        _jumpHeld = !_jumpWanted && PlayerOf(_game).actor->Velocity().y > 0;
+    else
+        _jumpHeld = std::exchange(_jumpWanted, false);
+
+    const Vec3 seen = Yaw(-YawOf(_game.Get<MainCamera>().GetObject().Forward())) * direction;
+    _game.Get<IInputService>().Set("Movement", Vec2{seen.x, seen.z}, false);
+    _game.Get<IInputService>().Set("Jump", _jumpHeld);
+    _game.Frames();
+}
+
+void Autopilot::LetGo()
+{
+    _jumpHeld = _jumpWanted = false;
+    _game.Get<IInputService>().Set("Movement", Vec2{0}, false);
+    _game.Get<IInputService>().Set("Jump", false);
+}
+
+void TakeControl(Game& game)
+{
+    game.Frames(2);
+    if (game.TryFind("Skip Cutscene"))
+        game.Click("Skip Cutscene");
+    game.Get<IUIService>().CloseAllNonHUDScreens();
+    game.Run(1);
+    game.RunUntil([&] { return !PlayerOf(game).IsRespawning(); });
+}
+
+ParkourPlayer& PlayerOf(Game& game) { return game.Get<PlayerModel>().Transform.Value()->Require<ParkourPlayer>(); }
+
+ParkourLevelModel& LevelOf(Game& game) { return PlayerOf(game).GetObject().GetScope().Resolve<ParkourLevelModel>(); }
+
+LevelCheckpoint& CurrentCheckpointOf(Game& game) { return game.Find("Level Manager").Require<LevelManager>().CurrentCheckpoint(); }
+
+void ConfigureRun(Game& game, std::string_view members)
+{
+    Json::Object record = game.Get<Assets>().ReadJson(ParkourConfiguration::DefaultPath).AsObject();
+    const Json changes = Json::Parse(members);
+    for (const auto& change : changes.AsObject())
+    {
+        std::erase_if(record, [&](const auto& member) { return member.first == change.first; });
+        record.push_back(change);
+    }
+    game.AddAsset(std::string(ParkourConfiguration::DefaultPath) + ".json", Json(record).Dump());
+}
+
+} // namespace Testing
