@@ -54,6 +54,7 @@ void ParkourPlayer::Describe(Fields& fields)
     fields.Required("spawnAudioSource", _spawnAudioSource).Required("failedAudioSource", _failedAudioSource);
     fields.Required("failHeightOffset", _failHeightOffset)("respawnDelay", _respawnDelay);
     fields.Required("zeroGravityState", _zeroGravityState).Required("gliderObject", _gliderObject);
+    fields.Required("gliderCamera", _gliderCamera);
     fields.Required("leftArmAnimator", _leftArmAnimator).Required("leftLegAnimator", _leftLegAnimator);
     fields.Required("rightLegAnimator", _rightLegAnimator);
     fields.Required("flyParticleSystem", _flyParticleSystem).Required("failedParticleSystem", _failedParticleSystem);
@@ -108,6 +109,7 @@ void ParkourPlayer::StartGlide()
     _resetCameraRotationPublisher->Publish();
     _flyParticleSystem->Play();
     controller->EnqueueTransition(*_zeroGravityState);
+    _gliderCamera->SetActive(true);
     _gliderObject->SetActive(true);
     _gliderObject->SetLocalScale(Vec3{0});
     _tweens->Scale(*_gliderObject, Vec3{1}, {.duration = 1, .ease = Ease::OutElastic, .delay = 0.5f});
@@ -123,6 +125,7 @@ void ParkourPlayer::OnFailedDelayed()
     _gliding = _playerModel->IsCameraLocked = false;
     controller->EnqueueTransition(*movementState);
     _failed = true;
+    _gliderCamera->SetActive(false);
     _gliderObject->SetActive(false);
     visual->SetActive(false);
     _failedAudioSource->Play();

@@ -67,6 +67,8 @@ private:
     float _respawnDelay = 1.5f;
     Engine::Handle<Engine::ZeroGravity> _zeroGravityState;
     Engine::Handle<Engine::Object> _gliderObject;
+    /// Flies low, so that the canopy does not hide the coins ahead.
+    Engine::Handle<Engine::Object> _gliderCamera;
     Engine::Handle<Engine::SpringBone> _leftArmAnimator;
     Engine::Handle<Engine::SpringBone> _leftLegAnimator;
     Engine::Handle<Engine::SpringBone> _rightLegAnimator;

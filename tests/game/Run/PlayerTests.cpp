@@ -1,0 +1,101 @@
+#include "framework/Camera/Cameras.h"
+#include "framework/Input/IInputService.h"
+#include "framework/Player/PlayerModel.h"
+#include "game/Pickups/Present.h"
+#include "tests/game/Run/RunFixture.h"
+
+using namespace Engine;
+using namespace Korvane;
+using namespace Tamberlo;
+using namespace Testing;
+
+namespace
+{
+
+struct Runner : RunFixture
+{
+    bool HasControl()
+    {
+        game.Get<IInputService>().Set("Probe", true);
+        return game.Get<IInputService>().GetBool("Probe");
+    }
+
+    Object& Eye() { return game.Get<MainCamera>().GetObject(); }
+};
+
+} // namespace
+
+TEST_F(Runner, EveryRespawnHoldsTheInputUntilItEndsOrThePlayerIsDestroyed)
+{
+    Start();
+    Hero().Teleport(*Checkpoint(0).TeleportPoint);
+    game.Run(0.3f);
+    Hero().Teleport(*Checkpoint(0).TeleportPoint);
+    game.Run(0.3f);
+    EXPECT_FALSE(HasControl());
+    game.Run(0.3f);
+    EXPECT_TRUE(HasControl());
+
+    Hero().Teleport(*Checkpoint(0).TeleportPoint);
+    Hero().GetObject().Destroy();
+    game.Frames();
+    EXPECT_TRUE(HasControl());
+}
+
+TEST_F(Runner, AGlideHoldsTheCameraAlongItsWayUntilThePlayerIsDestroyed)
+{
+    Start();
+    game.Frames(10);
+    Hero().actor->SetYaw(140);
+    PutAt({40, -8, 0});
+    game.Run(2);
+    EXPECT_TRUE(game.Get<PlayerModel>().IsCameraLocked);
+    EXPECT_NEAR(YawOf(Eye().Forward()), 0, 1);
+    EXPECT_NEAR(Hero().actor->Position().x, 40, 0.1f);
+
+    Hurt();
+    EXPECT_EQ(Level().PlayerFailCount.Value(), 0);
+    Hero().GetObject().Destroy();
+    game.Frames();
+    EXPECT_FALSE(game.Get<PlayerModel>().IsCameraLocked);
+}
+
+TEST_F(Runner, APresentTouchedTwiceInOneStepOpensOnceAndItsContentIsCaughtOnlyAfterItsFlight)
+{
+    Start();
+    const int& gifts = Count<GiftCollectedEvent>();
+    Object& gift = game.Find("Main Gift");
+    TriggerListener& present = gift.Require<Present>();
+    present.OnTriggerEnter(*Hero().actor);
+    present.OnTriggerEnter(*Hero().actor);
+    EXPECT_EQ(gifts, 1);
+
+    const int& pickups = Count<CoinCollectedEvent>();
+    PutAt(gift.Position());
+    game.Run(0.4f);
+    EXPECT_EQ(pickups, 0);
+    game.Run(0.4f);
+    EXPECT_EQ(pickups, 1);
+}
+
+TEST_F(Runner, NeitherTheRiderOfAPlatformNorTheCameraJitters)
+{
+    Start();
+    Object& platform = game.Spawn(R"({"position": [100, 0, 0], "ContinuousRotation": {"rotationSpeed": 15},
+                                      "children": [{"position": [20, 0, 0], "Collider": {"size": [6, 2, 6]}}]})");
+    PutAt({120, 1.1f, 0});
+    for (const int rate : {30, 60, 144})
+    {
+        game.frameSeconds = 1.0 / rate;
+        game.Run(2);
+        const Vec3 seat = platform.ToLocal(Hero().GetObject().Position());
+        const float pace = glm::radians(15.0f) * glm::length(Vec2{seat.x, seat.z}) / rate;
+        for (int frame = 0; frame < rate; ++frame)
+        {
+            const Vec3 eyeBefore = Eye().Position();
+            game.Frames();
+            ASSERT_LT(glm::distance(platform.ToLocal(Hero().GetObject().Position()), seat), 0.005f) << rate;
+            ASSERT_NEAR(glm::distance(Eye().Position(), eyeBefore), pace, pace * 0.03f) << rate;
+        }
+    }
+}
