@@ -7,6 +7,7 @@
 #include "framework/UI/IUIService.h"
 #include "framework/UI/ScreenIds.h"
 #include "game/Big Checkpoint/BigCheckpoint.h"
+#include "game/Level/BotSpawner.h"
 #include "game/Level/CourseBuilder.h"
 #include "game/Level/LevelElement.h"
 #include "game/Level/ParkourLevelModel.h"
@@ -34,7 +35,7 @@ void LevelManager::Construct(IUIService& uiService, PlayerModel& playerModel, IS
 
 void LevelManager::Describe(Fields& fields)
 {
-    fields.Required("worldName", _worldName).Required("course", _course);
+    fields.Required("worldName", _worldName).Required("course", _course).Required("bots", _bots);
     fields.Required("coinMiniGameTemplate", _coinMiniGameTemplate);
 }
 
@@ -63,6 +64,7 @@ void LevelManager::OnStart()
 
 void LevelManager::GenerateNextLevelPart()
 {
+    _bots->DestroyBots();
     _course->GenerateNextLevelPart(!_wasFinished);
 }
 
@@ -70,6 +72,9 @@ void LevelManager::OnCheckpointActivated(LevelCheckpoint& checkpoint)
 {
     _levelModel->CheckpointActivatedCount.Add(1);
     MakeCurrent(checkpoint);
+    // None sets out on the last element.
+    if (checkpoint.nextCheckpoint && checkpoint.nextCheckpoint != _course->Checkpoints().back())
+        _bots->SpawnBot(checkpoint);
     ChannelOf<LevelElementActivatedEvent>().Publish({checkpoint.nextElement});
     for (const auto& reward : _parkourConfiguration->checkpointActivatedRewards)
         _commandProcessor->Process(GiveRewardCommand{*reward, "PARKOUR_CHECKPOINT_ACTIVATED"});
@@ -129,6 +134,7 @@ void LevelManager::OnPlayerFinished()
     _levelModel->LevelCompletedCount.Add(1);
     _savingService->SetBool(FinishedKey(), true);
 
+    _bots->DestroyBots();
     _course->DestroyOldLevelPart();
     _levelModel->CoinCollected.Set(0);
     MakeCurrent(*_course->Checkpoints().front());

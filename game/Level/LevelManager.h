@@ -17,6 +17,7 @@ struct PlayerModel;
 namespace Tamberlo
 {
 
+class BotSpawner;
 class CourseBuilder;
 class ParkourLevelModel;
 class ParkourPlayer;
@@ -58,6 +59,7 @@ private:
 
     std::string _worldName;
     Engine::Handle<CourseBuilder> _course;
+    Engine::Handle<BotSpawner> _bots;
     Engine::Asset<Engine::Template> _coinMiniGameTemplate;
 
     Korvane::IUIService* _uiService = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/Scene/ComponentRegistry.h"
 #include "game/Big Checkpoint/BigCheckpoint.h"
+#include "game/Level/BotSpawner.h"
 #include "game/Level/CourseBuilder.h"
 #include "game/Level/LevelElement.h"
 #include "game/Level/LevelManager.h"
@@ -27,6 +28,7 @@ void RegisterParkourComponents(Engine::ComponentRegistry& registry)
     registry.Add<ParkourLifetimeScope>("ParkourLifetimeScope");
     registry.Add<LevelManager>("LevelManager");
     registry.Add<CourseBuilder>("CourseBuilder");
+    registry.Add<BotSpawner>("BotSpawner");
     registry.Add<SkyScenery>("SkyScenery");
     registry.Add<LevelElement>("LevelElement");
     registry.Add<DifficultyElement>("DifficultyElement");

@@ -2,6 +2,7 @@
 
 #include "engine/Render/Renderer.h"
 #include "game/Level/Commands/SpawnCurrencyHandler.h"
+#include "game/Level/Factories/ParkourBotFactory.h"
 #include "game/Level/ParkourLevelModel.h"
 #include "game/Parkour/ParkourConfiguration.h"
 #include "game/Parkour/ParkourEntryPoint.h"
@@ -24,6 +25,7 @@ void ParkourLifetimeScope::Configure(ScopeBuilder& builder)
     builder.Scoped<LevelCheckpointFactory>();
     builder.Scoped<LevelElementFactory>();
     builder.Scoped<BigCheckpointFactory>();
+    builder.Scoped<ParkourBotFactory>();
     builder.Scoped<CollectableCurrencyFactory>();
     builder.Scoped<CoinMiniGameFactory>();
     builder.Scoped<PresentFactory>();

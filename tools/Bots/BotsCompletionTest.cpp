@@ -25,8 +25,8 @@ void BotsCompletionTest::Initialize(const BotsCompletionTestSettings& settings, 
     _plan = {.checkpoint = _assets->Load<Template>(levelCheckpointPath),
              .element = element,
              .elementOffset = Axis::Forward - element->PositionOf("StartPoint").value_or(Vec3(0)),
-             .checkpointOffset = configuration.checkPointOffset,
-             .maxDistanceToConnectPoints = configuration.maxDistanceToConnectPoints};
+             .checkpointOffset = static_cast<float>(configuration.checkPointOffset),
+             .maxDistanceToConnectPoints = static_cast<float>(configuration.maxDistanceToConnectPoints)};
     _bot = _assets->Load<Template>(botPath);
     _onTestEnded = std::move(onTestEnded);
     BuildAttempt();

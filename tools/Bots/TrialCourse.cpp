@@ -1,6 +1,5 @@
 #include "tools/Bots/TrialCourse.h"
 
-#include "framework/Sound/VolumeChanger.h"
 #include "game/Bots/ParkourFollowBot.h"
 #include "game/Bots/PathNode.h"
 #include "game/Level/LevelCheckpoint.h"

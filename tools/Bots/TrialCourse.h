@@ -9,7 +9,7 @@ class LevelCheckpoint;
 class LevelElement;
 class ParkourFollowBot;
 
-/// One element between two silent checkpoints, with the bots' path joined across both seams.
+/// One element between two checkpoints, with the bots' path joined across both seams.
 struct TrialCourse
 {
     struct Plan

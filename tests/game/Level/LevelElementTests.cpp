@@ -1,0 +1,95 @@
+#include "engine/Character/CharacterActor.h"
+#include "engine/Device/Desktop/Folders.h"
+#include "engine/Render/MeshRenderer.h"
+#include "game/Level/LevelCheckpoint.h"
+#include "game/Level/LevelElement.h"
+#include "game/Parkour/ParkourConfiguration.h"
+#include "game/Player/ParkourPlayer.h"
+#include "tests/game/support/Autopilot.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+using namespace Engine;
+using namespace Tamberlo;
+using namespace Testing;
+
+namespace
+{
+
+using NameAndPath = std::pair<std::string, std::string>;
+
+std::vector<NameAndPath> AllElements()
+{
+    Assets assets(AssetsFolder());
+    return ParkourConfiguration::GetLevelElements(assets);
+}
+
+/// Starts a game whose course is this one element over and over, with a turn at every checkpoint.
+void StartOn(Game& game, const std::string& path)
+{
+    ConfigureRun(game, fmt::format(R"({{"availableElements": ["{}"], "partElementsCount": 16, "oneDirectionSegmentLenght": 1,
+                                        "startCutsceneActive": false, "maxFollowBots": 0}})", path));
+    game.Start();
+}
+
+class EachElement : public testing::TestWithParam<NameAndPath>
+{
+};
+
+TEST_P(EachElement, ThePlayerCrossesItUnhurtInEveryDirection)
+{
+    Game game({.mobile = true, .start = false});
+    StartOn(game, GetParam().second);
+    Autopilot autopilot(game);
+
+    for (std::set<long> headings; headings.size() < 3;)
+    {
+        const Handle<LevelElement> element = CurrentCheckpointOf(game).nextElement;
+        ASSERT_TRUE(element) << "the part ended before it had turned both ways";
+        headings.insert(std::lround(YawOf(element->GetObject().Forward())));
+        const bool crossed = autopilot.CrossElement(25);
+        const Vec3 place = element ? element->GetObject().ToLocal(PlayerOf(game).actor->Position()) : Vec3(0);
+        ASSERT_TRUE(crossed) << fmt::format("it ended at {:.1f}, {:.1f}, {:.1f}", place.x, place.y, place.z);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Course, EachElement, testing::ValuesIn(AllElements()),
+                         [](const auto& info)
+                         {
+                             std::string name = info.param.first;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+TEST(LevelElements, AllAreInTheRunEndLevelAndCoverEveryType)
+{
+    Game game;
+    const auto configuration = DefaultParkourConfiguration(game.Get<Assets>()).Read();
+    std::set<LevelElementType> types;
+    for (const auto& [name, path] : AllElements())
+    {
+        const auto& element = game.Get<Spawner>().Spawn<LevelElement>(path);
+        types.insert(element.Type);
+        EXPECT_THAT(configuration.availableElements, testing::Contains(path));
+        EXPECT_EQ(element.EndPoint->Position().y, element.StartPoint->Position().y) << name;
+        EXPECT_FALSE(element.CoinPoints.empty()) << name;
+    }
+    EXPECT_EQ(types.size(), EnumNames(LevelElementType()).size());
+}
+
+TEST(LevelElements, PianoKeysLightUpUnderThePlayerAndGoOutAgain)
+{
+    Game game({.mobile = true, .start = false});
+    StartOn(game, "Tamberlo/Level Elements/Piano Stairs");
+    Autopilot autopilot(game);
+    const LevelCheckpoint& hub = CurrentCheckpointOf(game);
+    const auto& key = hub.nextElement->GetObject().Find("Piano Key 1")->Require<MeshRenderer>();
+
+    EXPECT_TRUE(autopilot.FollowPath(*hub.BotSpawnStartPoint, [&] { return bool(key.material); }));
+    autopilot.WalkTo(hub.EndPoint->Position());
+    EXPECT_TRUE(game.RunUntil([&] { return !key.material; }));
+}
+
+} // namespace

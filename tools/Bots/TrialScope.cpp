@@ -1,0 +1,53 @@
+#include "tools/Bots/TrialScope.h"
+
+#include "engine/Application.h"
+#include "engine/Scene/ComponentRegistry.h"
+#include "framework/Player/PlayerModel.h"
+#include "framework/Sound/SoundModel.h"
+#include "game/Bootstrap/GameComponents.h"
+#include "game/Bootstrap/RootRegistrations.h"
+#include "game/Parkour/ParkourEvents.h"
+#include "game/Pickups/PresentFactory.h"
+#include "services/OutsideServices.h"
+#include "tools/Bots/AITest.h"
+#include "tools/Bots/BotsCompletionTestManager.h"
+#include "tools/Bots/CourseMarkers.h"
+
+namespace Tamberlo
+{
+using namespace Engine;
+using namespace Korvane;
+namespace
+{
+
+void Configure(ScopeBuilder& builder)
+{
+    Services::RegisterOutsideServices(builder);
+    RegisterConfigs(builder);
+    ConfigureTime(builder);
+    ConfigureSaving(builder);
+    ConfigurePause(builder);
+    ConfigureLogging(builder);
+    ConfigureCommandProcessor(builder);
+    ConfigurePools(builder);
+    builder.Singleton<SoundModel>();
+    builder.Singleton<PlayerModel>();
+    builder.Singleton<PresentFactory>();
+    builder.Channels<PlayerFinishedEvent, CheckpointActivatedEvent, GiftCollectedEvent>();
+}
+
+} // namespace
+
+void LaunchTrialScope(Application& application)
+{
+    ComponentRegistry& registry = application.Components();
+    RegisterGameComponents(registry);
+    registry.Add<AITest>("AITest");
+    registry.Add<BotsCompletionTestManager>("BotsCompletionTestManager");
+    registry.Add<CourseMarkers>("CourseMarkers");
+
+    application.Launch(Configure);
+    application.Get<PresentFactory>().Init();
+}
+
+} // namespace Tamberlo
