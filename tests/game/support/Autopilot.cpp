@@ -35,7 +35,8 @@ bool Autopilot::CrossElement(float seconds)
 {
     LevelCheckpoint& from = CurrentCheckpointOf(_game);
     const Handle<LevelCheckpoint> next = from.nextCheckpoint;
-    return FollowPath(*from.BotSpawnStartPoint, [&] { return next->IsActivated(); }, seconds);
+    return FollowPath(
+        *from.BotSpawnStartPoint, [&] { return next->IsActivated(); }, seconds);
 }
 
 bool Autopilot::RunTo(int checkpoint)
@@ -52,7 +53,10 @@ bool Autopilot::RunTo(int checkpoint)
     return goal->IsActivated();
 }
 
-bool Autopilot::RunToFinish() { return RunTo(LevelOf(_game).TotalCheckpoints.Value()); }
+bool Autopilot::RunToFinish()
+{
+    return RunTo(LevelOf(_game).TotalCheckpoints.Value());
+}
 
 bool Autopilot::FollowPath(PathNode& from, const std::function<bool()>& arrived, float seconds)
 {
@@ -89,10 +93,11 @@ void Autopilot::Continue()
 
 void Autopilot::Steer(Vec3 direction, bool jump)
 {
-    // The button stays down while the jump rises, and has to come up for a frame before the next.
+    // The button stays down, or a jump asked for just before landing would be cut short. It comes up for one frame
+    // before the next.
     _jumpWanted |= jump;
     if (_jumpHeld)
-        _jumpHeld = !_jumpWanted && PlayerOf(_game).actor->Velocity().y > 0;
+        _jumpHeld = !_jumpWanted;
     else
         _jumpHeld = std::exchange(_jumpWanted, false);
 
@@ -119,11 +124,20 @@ void TakeControl(Game& game)
     game.RunUntil([&] { return !PlayerOf(game).IsRespawning(); });
 }
 
-ParkourPlayer& PlayerOf(Game& game) { return game.Get<PlayerModel>().Transform.Value()->Require<ParkourPlayer>(); }
+ParkourPlayer& PlayerOf(Game& game)
+{
+    return game.Get<PlayerModel>().Transform.Value()->Require<ParkourPlayer>();
+}
 
-ParkourLevelModel& LevelOf(Game& game) { return PlayerOf(game).GetObject().GetScope().Resolve<ParkourLevelModel>(); }
+ParkourLevelModel& LevelOf(Game& game)
+{
+    return PlayerOf(game).GetObject().GetScope().Resolve<ParkourLevelModel>();
+}
 
-LevelCheckpoint& CurrentCheckpointOf(Game& game) { return game.Find("Level Manager").Require<LevelManager>().CurrentCheckpoint(); }
+LevelCheckpoint& CurrentCheckpointOf(Game& game)
+{
+    return game.Find("Level Manager").Require<LevelManager>().CurrentCheckpoint();
+}
 
 void ConfigureRun(Game& game, std::string_view members)
 {
