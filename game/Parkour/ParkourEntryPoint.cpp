@@ -13,6 +13,7 @@
 #include "game/Parkour/ParkourFactories.h"
 #include "game/Parkour/ParkourPaths.h"
 #include "game/Parkour/ParkourStartCutscene.h"
+#include "game/Level/ParkourLevelAnalyticHandler.h"
 #include "game/Pickups/PresentFactory.h"
 
 namespace Tamberlo
@@ -38,6 +39,7 @@ Routine ParkourEntryPoint::OnSceneLoaded()
 
     co_await Advance(0.95f);
     Get<ParkourLevelManagerFactory>().Get();
+    Get<ParkourLevelAnalyticHandler>().Init();
 
     Get<LoadingView>().SetLoadingProgress(1);
     if (Get<IConfigurationProvider>().Get<ParkourConfiguration>().startCutsceneActive)

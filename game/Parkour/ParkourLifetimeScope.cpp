@@ -8,6 +8,7 @@
 #include "game/Parkour/ParkourEntryPoint.h"
 #include "game/Parkour/ParkourFactories.h"
 #include "game/Parkour/ParkourStartCutscene.h"
+#include "game/Level/ParkourLevelAnalyticHandler.h"
 #include "game/Pickups/PresentFactory.h"
 
 namespace Tamberlo
@@ -38,6 +39,7 @@ void ParkourLifetimeScope::Configure(ScopeBuilder& builder)
     builder.Channels<ShowroomMainGiftCollectedEvent, ShowroomFanTriggeredEvent, ShowroomJumpPadTriggeredEvent>();
 
     builder.Singleton<SpawnCurrencyHandler>();
+    builder.Singleton<ParkourLevelAnalyticHandler>();
     builder.Singleton<ParkourStartCutscene>();
     builder.Singleton<ParkourEntryPoint, ISceneEntryPoint>();
 }

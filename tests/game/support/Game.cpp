@@ -109,7 +109,7 @@ void Game::WatchAd()
 {
     if (IsOpen(ScreenIds::RewardedAd))
         Click("Watch Ad");
-    if (!RunUntil([this] { return TryFind("Close Ad"); }))
+    if (!RunUntil([this] { return TryFind("Close Ad"); }, 20))
         throw std::runtime_error("no ad was shown");
     Click("Close Ad");
 }

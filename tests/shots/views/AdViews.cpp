@@ -3,6 +3,7 @@
 #include "framework/Ads/UI/AdScreenArguments.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"
 #include "framework/UI/IUIService.h"
+#include "tests/game/support/Autopilot.h"
 #include "tests/shots/Studio.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ void ShootAds(glm::ivec2 size, const char* language)
 {
     Studio studio(size);
     studio.Start();
+    TakeControl(studio);
     studio.Get<Localization>().SetLanguage(language);
     IUIService& ui = studio.Get<IUIService>();
     const auto shoot = [&](std::string_view name, float seconds)
