@@ -14,20 +14,22 @@ using namespace Engine;
 
 void ParkourFollowBot::Describe(Fields& fields)
 {
-    fields.Required("controller", _controller).Required("actor", _actor).Required("followPathBehaviour", _followPathBehaviour);
+    fields.Required("controller", _controller)
+        .Required("actor", _actor)
+        .Required("followPathBehaviour", _followPathBehaviour);
     fields.Required("heightToRespawn", _heightToRespawn).Required("maxPlayerDistance", _maxPlayerDistance);
     fields("debug", debug);
 }
 
 void ParkourFollowBot::SpawnAtCheckpoint(const LevelCheckpoint& checkpoint)
 {
-    Note("Spawned at checkpoint");
+    Note("[{0}][{1}] Spawned at checkpoint");
     _followPathBehaviour->SetTargetPoint(checkpoint.BotSpawnStartPoint.Get());
 }
 
 void ParkourFollowBot::SpawnAtPathNode(PathNode& node)
 {
-    Note("Spawned at node");
+    Note("[{0}][{1}] Spawned at node");
     _followPathBehaviour->SetTargetPoint(&node);
 }
 
@@ -50,12 +52,12 @@ void ParkourFollowBot::OnFixedStep(float)
 {
     const Vec3 position = _actor->Position();
     if (_playerTransform && glm::distance(position, _playerTransform->Position()) >= _maxPlayerDistance)
-        return Leave("Destroyed by player distance");
+        return Leave("[{0}][{1}] Destroyed by player distance");
 
     const PathNode* checkpoint = _followPathBehaviour->Checkpoint();
     if (checkpoint && checkpoint->Position().y - position.y >= _heightToRespawn)
     {
-        Note("Respawned by height");
+        Note("[{0}][{1}] Respawned by height");
         Respawn();
     }
 }
@@ -63,7 +65,7 @@ void ParkourFollowBot::OnFixedStep(float)
 void ParkourFollowBot::OnTargetPointChanged()
 {
     if (!_followPathBehaviour->TargetPoint())
-        Leave("Destroyed by null node on target changed");
+        Leave("[{0}][{1}] Destroyed by null node on target changed");
 }
 
 void ParkourFollowBot::Leave(std::string_view reason)
@@ -79,9 +81,9 @@ void ParkourFollowBot::Note(std::string_view happening)
         debugString += Stamped(happening) + '\n';
 }
 
-std::string ParkourFollowBot::Stamped(std::string_view text) const
+std::string ParkourFollowBot::Stamped(std::string_view line) const
 {
-    return fmt::format("[{0}][{1}] {2}", GetWorld().GetTime().frame, fmt::ptr(&GetObject()), text);
+    return fmt::format(fmt::runtime(line), GetWorld().GetTime().frame, fmt::ptr(&GetObject()));
 }
 
 } // namespace Tamberlo

@@ -43,7 +43,8 @@ private:
 
     void Leave(std::string_view reason);
     void Note(std::string_view happening);
-    std::string Stamped(std::string_view text) const;
+    /// Fills in the frame and which bot this is.
+    std::string Stamped(std::string_view line) const;
 
     const Korvane::PlayerModel* _playerModel = nullptr;
     Engine::Handle<Engine::CharacterStateController> _controller;

@@ -20,11 +20,18 @@ const Color Yellow{1, 0.92156863f, 0.015686275f, 1};
 constexpr float PointRadius = 0.25f;
 constexpr float CannonRadius = 0.5f;
 
+/// For the spheres that may be metres wide.
+Color SeeThrough(Color color)
+{
+    color.a = 0.3f;
+    return color;
+}
+
 void Draw(DebugDraw& draw, const PathNode& node)
 {
-    draw.Sphere(node.Position(), node.reachDistance, node.Jump ? Red : Green);
+    draw.Sphere(node.Position(), node.reachDistance, SeeThrough(node.Jump ? Red : Green));
     if (node.waitForDistance && node.drawMinDistanceSphere)
-        draw.Sphere(node.Position(), node.minDistance, Yellow);
+        draw.Sphere(node.Position(), node.minDistance, SeeThrough(Yellow));
     for (const Handle<PathNode>& point : node.Points)
         if (point)
             draw.Line(node.Position(), point->Position(), Yellow);
