@@ -35,6 +35,9 @@ void Input::Press(Key key)
         return;
     _fed.held.set(Bit(key));
     _fed.pressed.set(Bit(key));
+    // The way to the press is no part of the drag that it begins.
+    if (key == Key::MouseLeft)
+        _fed.mouseTravel = Vec2{0};
 }
 
 void Input::Release(Key key)
