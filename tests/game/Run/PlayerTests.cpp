@@ -1,8 +1,10 @@
+#include "engine/Device/Input.h"
 #include "framework/Camera/Cameras.h"
 #include "framework/Input/IInputService.h"
 #include "framework/Player/PlayerModel.h"
 #include "game/Pickups/Present.h"
 #include "tests/game/Run/RunFixture.h"
+#include "tests/game/support/OnlineGame.h"
 
 using namespace Engine;
 using namespace Korvane;
@@ -98,4 +100,37 @@ TEST_F(Runner, NeitherTheRiderOfAPlatformNorTheCameraJitters)
             ASSERT_NEAR(glm::distance(Eye().Position(), eyeBefore), pace, pace * 0.03f) << rate;
         }
     }
+}
+
+TEST(RemoteRunner, WithTheGliderSwitchedOffAFallFailsAtOnce)
+{
+    OnlineGame game;
+    game.SetValue("GLIDER_MINI_GAME_DISABLED", true);
+    game.StartOnline();
+    TakeControl(game);
+    PlayerOf(game).actor->Teleport({40, -8, 0});
+    game.Frames(3);
+    EXPECT_TRUE(game.IsOpen(ScreenIds::ParkourFailedPopup));
+    EXPECT_FALSE(game.TryFind("Coin Mini Game"));
+}
+
+TEST(DesktopRunner, OnlyADragTurnsTheCameraAndTheKeysRunTheWayItLooks)
+{
+    Game game;
+    TakeControl(game);
+    game.Run(1);
+    Input& input = game.Get<Input>();
+    const Object& eye = game.Get<MainCamera>().GetObject();
+
+    input.AddMouseTravel({500, 0});
+    input.Press(Key::MouseLeft);
+    game.Frames();
+    EXPECT_NEAR(YawOf(eye.Forward()), 0, 0.1f);
+
+    input.AddMouseTravel({360, -5000});
+    input.Press(Key::W);
+    game.Run(0.5f);
+    EXPECT_NEAR(YawOf(eye.Forward()), 90, 0.1f);
+    EXPECT_GT(eye.Up().y, 0.2f);
+    EXPECT_NEAR(YawOf(PlayerOf(game).actor->Velocity()), 90, 1);
 }

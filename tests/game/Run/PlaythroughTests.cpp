@@ -1,4 +1,5 @@
 #include "engine/Render/Renderer.h"
+#include "framework/Ads/Data/AdsModel.h"
 #include "framework/Camera/Cameras.h"
 #include "tests/game/Run/RunFixture.h"
 
@@ -12,6 +13,7 @@ using Playthrough = RunFixture;
 TEST_F(Playthrough, FromTheCutsceneToTheNextPartAndOverARestart)
 {
     game.Start();
+    game.Get<AdsModel>().IsInterDisabled.Set(true);
     game.Frames(3);
     EXPECT_FALSE(game.Get<UICamera>().IsActive());
     ASSERT_TRUE(game.RunUntil([&] { return !game.TryFind("Skip Cutscene"); }, 20));

@@ -2,7 +2,6 @@
 
 #include "engine/Character/CharacterActor.h"
 #include "engine/Core/Time.h"
-#include "framework/Ads/Data/AdsModel.h"
 #include "framework/Camera/Cameras.h"
 #include "framework/Input/IInputService.h"
 #include "framework/Player/PlayerModel.h"
@@ -25,7 +24,6 @@ using namespace Tamberlo;
 Autopilot::Autopilot(Game& game) : _game(game)
 {
     TakeControl(game);
-    game.Get<AdsModel>().IsInterDisabled.Set(true);
     // Switched off, it only gives advice: the character still obeys the input.
     _navigator = &game.Get<Spawner>().Add<AIFollowPathBehaviour>(PlayerOf(game).GetObject());
     _navigator->SetEnabled(false);

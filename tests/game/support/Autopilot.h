@@ -20,7 +20,7 @@ namespace Testing
 class Autopilot
 {
 public:
-    /// Skips the cut-scene, closes whatever has opened, waits for control, and turns interstitials off.
+    /// Skips the cut-scene, closes whatever has opened, and waits for control.
     explicit Autopilot(Game& game);
 
     /// Follows the bots' path from the current checkpoint until the next is reached. False after a fail, and when the

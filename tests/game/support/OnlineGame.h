@@ -32,12 +32,14 @@ public:
 
     Engine::Json Shipped(std::string_view path) { return Get<Engine::Assets>().ReadJson(path); }
 
-    /// Links the remote key to this reply.
-    void Publish(const std::string& key, HttpsServer::Reply reply)
+    void SetValue(const std::string& key, Engine::Json value)
     {
-        _values[key] = server.Serve("/" + key, std::move(reply));
+        _values[key] = std::move(value);
         server.Serve("/values", {_values.Dump()});
     }
+
+    /// Links the remote key to this reply.
+    void Publish(const std::string& key, HttpsServer::Reply reply) { SetValue(key, server.Serve("/" + key, std::move(reply))); }
 
     bool WasAskedFor(const std::string& key) const
     {
