@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/Skins/Data/Rarity.h"
+
+namespace Korvane
+{
+
+struct ShowRouletteChancesCommand
+{
+    void Describe(Engine::Fields&) {}
+};
+
+struct ShowParkourSkinChancesCommand
+{
+    Korvane::Rarity Rarity = Korvane::Rarity::COMMON;
+
+    void Describe(Engine::Fields& fields) { fields("Rarity", Rarity); }
+};
+
+} // namespace Korvane

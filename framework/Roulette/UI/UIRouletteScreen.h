@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/Scene/Event.h"
+#include "framework/Roulette/UI/PickerWheel.h"
+#include "framework/Time/ITimerService.h"
+#include "framework/UI/UIScreen.h"
+
+namespace Korvane
+{
+
+class UIRouletteScreen final : public UIScreen
+{
+public:
+    void Describe(Engine::Fields& fields) override
+    {
+        UIScreen::Describe(fields);
+        fields("OnSpinEnded", OnSpinEnded)("spinButton", _spinButton)("roulette", _roulette);
+        fields("cooldownVisual", _cooldownVisual)("spinningText", _spinningText);
+    }
+
+    void Expose(Engine::Operations& operations) override
+    {
+        UIScreen::Expose(operations);
+        operations("OnSpinButtonPressed", &UIRouletteScreen::OnSpinButtonPressed);
+    }
+
+    void Construct(Engine::Channel<OnWheelSpinEndedEvent>& spinEnded, ITimerService& timerService)
+    {
+        _timer = timerService.GetTimer(TimerIds::WheelOfFortune);
+        Listen(_timer->OnTimerStop, [this] { Refresh(); });
+        Listen(spinEnded,
+               [this]
+               {
+                   OnSpinEnded.Emit();
+                   Refresh();
+               });
+    }
+
+    void Open(const IUIArguments* arguments) override
+    {
+        UIScreen::Open(arguments);
+        _roulette->ResetWheel();
+        Refresh();
+    }
+
+    /// A spin that is cut short still gives its prize, and in time for the save that closing makes.
+    void Close() override
+    {
+        _roulette->FinishSpin();
+        UIScreen::Close();
+    }
+
+    Engine::Event<> OnSpinEnded;
+
+private:
+    void OnSpinButtonPressed()
+    {
+        _timer->Start();
+        _roulette->Spin();
+        Refresh();
+    }
+
+    void Refresh()
+    {
+        const bool spinning = _roulette->IsSpinning();
+        _spinButton->SetActive(_timer->IsFinished() && !spinning);
+        _cooldownVisual->SetActive(!_timer->IsFinished() && !spinning);
+        _spinningText->SetActive(spinning);
+    }
+
+    Engine::Handle<Engine::Object> _spinButton;
+    Engine::Handle<PickerWheel> _roulette;
+    Engine::Handle<Engine::Object> _cooldownVisual;
+    Engine::Handle<Engine::Object> _spinningText;
+    Engine::CountdownTimer* _timer = nullptr;
+};
+
+} // namespace Korvane
