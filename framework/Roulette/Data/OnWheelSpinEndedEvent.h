@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Korvane
+{
+
+struct OnWheelSpinEndedEvent
+{
+};
+
+} // namespace Korvane
