@@ -2,6 +2,7 @@
 
 #include "framework/FrameworkComponents.h"
 #include "framework/Player/PlayerComponents.h"
+#include "framework/Shop/ShopComponents.h"
 #include "game/Bots/BotComponents.h"
 #include "game/Parkour/ParkourComponents.h"
 #include "services/OutsideServices.h"
@@ -15,6 +16,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     Services::RegisterServiceComponents(registry);
     Korvane::RegisterFrameworkComponents(registry);
     Korvane::RegisterPlayerComponents(registry);
+    Korvane::RegisterShopComponents(registry);
     RegisterPropComponents(registry);
     RegisterBotComponents(registry);
     RegisterParkourComponents(registry);

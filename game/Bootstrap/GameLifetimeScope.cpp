@@ -21,6 +21,8 @@ void Configure(ScopeBuilder& builder)
     RegisterConfigs(builder);
     ConfigureObjectInjector(builder);
     ConfigureTime(builder);
+    ConfigureDailyBonus(builder);
+    ConfigureChainOffers(builder);
     ConfigureSettings(builder);
     ConfigureSaving(builder);
     ConfigureAnalytic(builder);
@@ -40,10 +42,13 @@ void Configure(ScopeBuilder& builder)
 
     ConfigureRewards(builder);
     ConfigurePools(builder);
+    ConfigureFactories(builder);
     ConfigureAds(builder);
-
+    ConfigurePurchases(builder);
+    ConfigureShop(builder);
     ConfigurePlayer(builder);
     ConfigureRate(builder);
+    ConfigureChances(builder);
     ConfigureAlarm(builder);
     ConfigureCloud(builder);
     builder.Singleton<GameLoader>();

@@ -31,12 +31,19 @@ Routine GameLoader::StartUp()
     co_await InitializeGameConfiguration();
     co_await InitializeCameras();
     co_await ApplyDebugOverrides();
+    co_await InitializeDailyBonuses();
     co_await InitializeCurrencies();
+    co_await InitializeRoulette();
     co_await InitializeInput();
     co_await InitializePools();
     co_await InitializePresents();
     co_await InitializeShaders();
     co_await InitializeAds();
+    co_await InitializeChainOffers();
+    co_await InitializeChances();
+    co_await InitializePurchases();
+    co_await InitializeShopRegistry();
+    co_await InitializeShop();
 
     SendInitializationEndAnalytic(startTime, Get<Time>().realNow);
     LoadFirstScene();

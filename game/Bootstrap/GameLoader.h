@@ -50,6 +50,17 @@ private:
     // GameLoaderEconomy.cpp
     Engine::Routine InitializeCurrencies();
 
+    // GameLoaderShop.cpp
+    Engine::Routine InitializeDailyBonuses();
+    Engine::Routine InitializeRoulette();
+    Engine::Routine InitializeChainOffers();
+    Engine::Routine InitializeChances();
+    Engine::Routine InitializePurchases();
+    Engine::Routine InitializeShopRegistry();
+    Engine::Routine InitializeShop();
+    void RegisterShopScreens();
+    void HookWheelBadges();
+
     template <class T>
     T& Get()
     {

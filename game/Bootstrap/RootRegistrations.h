@@ -34,6 +34,14 @@ void ConfigurePlayer(Engine::ScopeBuilder& builder);
 void ConfigureCurrency(Engine::ScopeBuilder& builder);
 void ConfigureRewards(Engine::ScopeBuilder& builder);
 
+// ShopRegistrations.cpp
+void ConfigureDailyBonus(Engine::ScopeBuilder& builder);
+void ConfigureChainOffers(Engine::ScopeBuilder& builder);
+void ConfigureFactories(Engine::ScopeBuilder& builder);
+void ConfigurePurchases(Engine::ScopeBuilder& builder);
+void ConfigureShop(Engine::ScopeBuilder& builder);
+void ConfigureChances(Engine::ScopeBuilder& builder);
+
 // OnlineRegistrations.cpp
 void ConfigureAnalytic(Engine::ScopeBuilder& builder);
 void ConfigureAds(Engine::ScopeBuilder& builder);

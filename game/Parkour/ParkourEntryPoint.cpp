@@ -2,6 +2,8 @@
 
 #include "engine/Character/CharacterStateController.h"
 #include "engine/Scene/Template.h"
+#include "framework/Commands/ICommandProcessor.h"
+#include "framework/DailyBonus/Commands/DailyBonusCommands.h"
 #include "framework/Camera/Cameras.h"
 #include "framework/Cloud/ICloudService.h"
 #include "framework/Pool/PooledEffects.h"
@@ -48,6 +50,7 @@ Routine ParkourEntryPoint::OnSceneLoaded()
 
 void ParkourEntryPoint::OnScreensRegistered()
 {
+    Get<ICommandProcessor>().Process(ShowDailyBonusCommand());
     Get<RatePopupHandler>().RequestShowRatePopup();
 }
 

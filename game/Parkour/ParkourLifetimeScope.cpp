@@ -1,6 +1,7 @@
 #include "game/Parkour/ParkourLifetimeScope.h"
 
 #include "engine/Render/Renderer.h"
+#include "framework/Roulette/Data/OnWheelSpinEndedEvent.h"
 #include "game/Level/Commands/SpawnCurrencyHandler.h"
 #include "game/Level/Factories/ParkourBotFactory.h"
 #include "game/Level/ParkourLevelModel.h"
@@ -34,6 +35,7 @@ void ParkourLifetimeScope::Configure(ScopeBuilder& builder)
 
     builder.Channels<PlayerTeleportToCheckpointRequest, PlayerFailedEvent, PlayerFinishedEvent, SkipCheckpointRequest>();
     builder.Channels<CheckpointActivatedEvent, LevelElementSkippedEvent, LevelElementActivatedEvent>();
+    builder.Channels<OnWheelSpinEndedEvent>();
     builder.Channels<SpawnCoinMiniGameEvent, ReturnOnHubEvent, ParkourStartedEvent, GiftCollectedEvent>();
     builder.Channels<GliderMiniGameStartedEvent, GliderMiniGameEndedEvent, DeleteCollectableCurrencyEvent>();
     builder.Channels<ShowroomMainGiftCollectedEvent, ShowroomFanTriggeredEvent, ShowroomJumpPadTriggeredEvent>();

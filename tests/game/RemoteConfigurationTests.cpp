@@ -6,6 +6,10 @@
 #include "framework/Currency/Commands/CurrencyCommands.h"
 #include "framework/Infrastructure/GameConfiguration.h"
 #include "framework/Input/InputConfiguration.h"
+#include "framework/ChainOffers/Data/ChainOffersConfiguration.h"
+#include "framework/DailyBonus/Data/DailyBonusConfiguration.h"
+#include "framework/Purchases/Data/PurchaseConfiguration.h"
+#include "framework/Roulette/Data/RouletteConfiguration.h"
 #include "framework/Saving/ISavingService.h"
 #include "game/Parkour/ParkourConfiguration.h"
 #include "tests/game/support/Autopilot.h"
@@ -44,6 +48,10 @@ constexpr Record RecordOf(const char* key)
 constexpr Record General = RecordOf<GameConfiguration>(CloudKeys::GameConfiguration);
 constexpr Record Controls = RecordOf<InputConfiguration>(CloudKeys::InputConfiguration);
 constexpr Record Ads = RecordOf<AdsConfiguration>(CloudKeys::AdsConfiguration);
+constexpr Record Daily = RecordOf<DailyBonusConfiguration>(CloudKeys::DailyBonusConfiguration);
+constexpr Record Chains = RecordOf<ChainOffersConfiguration>(CloudKeys::ChainOffersConfiguration);
+constexpr Record Wheel = RecordOf<RouletteConfiguration>(CloudKeys::RouletteConfiguration);
+constexpr Record Catalogue = RecordOf<PurchaseConfiguration>(CloudKeys::PurchaseConfiguration);
 constexpr Record Parkour = RecordOf<ParkourConfiguration>(ParkourConfiguration::CloudKey);
 
 /// A shipped document with one value changed.
@@ -66,6 +74,17 @@ const Unsound UnsoundDocuments[] = {
     {Ads, "interCooldown", "-1", "interCooldown"},
     {Ads, "policyUrl", R"("file:///etc/passwd")", "policyUrl"},
     {Ads, "allowedInters/0", "7", "allowedInters"},
+    {Daily, "", "{}", "weeks"},
+    {Daily, "weeks/1/Bonuses", "[]", "weeks[1].Bonuses"},
+    {Chains, "Offers", "[]", "Offers"},
+    {Wheel, "Pieces", "[]", "Pieces"},
+    {Wheel, "Pieces/2/reward", "null", "Pieces[2].reward"},
+    {Catalogue, "purchaseGroups", "[]", "purchaseGroups"},
+    {Catalogue, "purchaseGroups/0/AdditionalObjects/0/index", "99", "AdditionalObjects"},
+    {Catalogue, "purchaseGroups/1/groupPrefabPath", R"("UI/UI Root")", "groupPrefabPath"},
+    {Catalogue, "purchaseGroups/1/Purchases/0/priceCurrency", R"("shells")", "priceCurrency"},
+    {Catalogue, "purchaseGroups/1/Purchases/0/baseVisual/prefabPath", R"("Nowhere")", "prefabPath"},
+    {Catalogue, "purchaseGroups/1/Purchases/2/baseVisual/discountPercentage", "100", "discountPercentage"},
     {Parkour, "", "{}", "availableElements"},
     {Parkour, "availableElements", "[]", "availableElements"},
     {Parkour, "availableElements/0", R"("Nowhere")", "availableElements"},

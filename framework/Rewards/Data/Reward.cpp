@@ -25,6 +25,7 @@ void Reward::Describe(Fields& fields)
 void Reward::Ready(Scope& objectResolver)
 {
     _objectResolver = &objectResolver;
+    OnReady();
     Load();
 }
 

@@ -31,6 +31,8 @@ public:
     /// A replaceable reward that has been given hands over to its replacement here, and not before.
     void Load();
     bool Give();
+    /// False when the player owns all that it could give.
+    virtual bool HasAnythingToGive() const { return true; }
 
     /// The end of its chain of replacements, which is what frames show.
     const Reward& Final() const { return _replaced ? (*ReplaceReward)->Final() : *this; }
@@ -59,6 +61,7 @@ protected:
 
 private:
     virtual bool OnGive() = 0;
+    virtual void OnReady() {}
     std::string GivenKey() const { return "reward_gived_" + id; }
 
     Engine::Scope* _objectResolver = nullptr;

@@ -6,6 +6,8 @@
 #include "framework/Commands/ICommandProcessor.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"
 #include "framework/Skins/Commands/UnlockCommands.h"
+#include "framework/Skins/Data/SkinsConfiguration.h"
+#include "framework/Skins/Logic/ISkinsRegistry.h"
 
 namespace Korvane
 {
@@ -66,6 +68,19 @@ void SkinReward::Describe(Fields& fields)
     fields.Required("SkinGuid", SkinGuid);
 }
 
+bool SkinReward::HasAnythingToGive() const
+{
+    const Skin* skin = ObjectResolver().Resolve<ISkinsRegistry>().IdSkinMap().Get(SkinGuid);
+    return skin && !skin->Unlocked;
+}
+
+void SkinReward::OnReady()
+{
+    const Skin* skin = ObjectResolver().Resolve<ISkinsRegistry>().IdSkinMap().Get(SkinGuid);
+    if (skin && !icon.asset)
+        icon.asset = skin->Icon;
+}
+
 bool SkinReward::OnGive()
 {
     return ObjectResolver().Resolve<ICommandProcessor>().Process(UnlockSkinCommand{SkinGuid, true, id});
@@ -75,6 +90,12 @@ void RandomSkinReward::Describe(Fields& fields)
 {
     Reward::Describe(fields);
     fields("Rarity", Rarity)("Amount", Amount).Require("Amount", Amount >= 0 && Amount <= 1000, "must be 0 to 1000");
+}
+
+bool RandomSkinReward::HasAnythingToGive() const
+{
+    const auto& skins = ObjectResolver().Resolve<ISkinsRegistry>().RarityMap().Get(Rarity);
+    return std::any_of(skins.begin(), skins.end(), [](const Skin* skin) { return !skin->Unlocked; });
 }
 
 bool RandomSkinReward::OnGive()

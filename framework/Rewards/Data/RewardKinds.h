@@ -27,9 +27,13 @@ public:
     void Describe(Engine::Fields& fields) override;
     std::array<std::string, 2> GetSearchTags() const override { return {"SKIN", SkinGuid}; }
 
+    bool HasAnythingToGive() const override;
+
     std::string SkinGuid;
 
 private:
+    /// Without an icon of its own it takes the skin's.
+    void OnReady() override;
     bool OnGive() override;
 };
 
@@ -43,6 +47,7 @@ public:
     {
         return {"RANDOM SKIN", std::string(Engine::NameOf(Rarity))};
     }
+    bool HasAnythingToGive() const override;
 
     Korvane::Rarity Rarity = Korvane::Rarity::COMMON;
     int Amount = 1;

@@ -53,6 +53,8 @@ void Game::Launch()
 {
     _launched = true;
     Tamberlo::GameLifetimeScope::Launch(App());
+    if (!asksForDailyBonus)
+        Get<ISavingService>().SetLong("DAILY_BONUS_LAST_CLAIMED", calendar.Now().Ticks());
     if (_asksQuestions)
         return;
     Get<Services::StoredConsent>().Store(true);

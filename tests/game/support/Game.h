@@ -50,6 +50,9 @@ public:
     bool IsOpen(const std::string& screenId);
     std::int64_t Balance(const std::string& currencyId);
 
+    /// Otherwise the day's bonus has been taken at every launch, and its screen does not get in the way.
+    bool asksForDailyBonus = false;
+
 private:
     bool _asksQuestions;
     bool _launched = false;
