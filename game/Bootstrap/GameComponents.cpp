@@ -1,6 +1,7 @@
 #include "game/Bootstrap/GameComponents.h"
 
 #include "framework/FrameworkComponents.h"
+#include "framework/Skins/SkinComponents.h"
 #include "framework/Player/PlayerComponents.h"
 #include "framework/Shop/ShopComponents.h"
 #include "game/Bots/BotComponents.h"
@@ -15,6 +16,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
 {
     Services::RegisterServiceComponents(registry);
     Korvane::RegisterFrameworkComponents(registry);
+    Korvane::RegisterSkinComponents(registry);
     Korvane::RegisterPlayerComponents(registry);
     Korvane::RegisterShopComponents(registry);
     RegisterPropComponents(registry);

@@ -40,6 +40,7 @@ void Configure(ScopeBuilder& builder)
     ConfigureTimers(builder);
     ConfigureCurrency(builder);
 
+    ConfigureSkins(builder);
     ConfigureRewards(builder);
     ConfigurePools(builder);
     ConfigureFactories(builder);

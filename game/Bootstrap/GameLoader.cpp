@@ -30,6 +30,7 @@ Routine GameLoader::StartUp()
     co_await InitializeCloud();
     co_await InitializeGameConfiguration();
     co_await InitializeCameras();
+    co_await InitializeSkins();
     co_await ApplyDebugOverrides();
     co_await InitializeDailyBonuses();
     co_await InitializeCurrencies();

@@ -47,6 +47,9 @@ private:
     Engine::Routine InitializeAds();
     void RegisterAdScreens();
 
+    // GameLoaderSkins.cpp
+    Engine::Routine InitializeSkins();
+
     // GameLoaderEconomy.cpp
     Engine::Routine InitializeCurrencies();
 

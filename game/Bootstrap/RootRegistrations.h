@@ -30,6 +30,9 @@ void ConfigureAlarm(Engine::ScopeBuilder& builder);
 // PlayerRegistrations.cpp
 void ConfigurePlayer(Engine::ScopeBuilder& builder);
 
+// SkinRegistrations.cpp
+void ConfigureSkins(Engine::ScopeBuilder& builder);
+
 // EconomyRegistrations.cpp
 void ConfigureCurrency(Engine::ScopeBuilder& builder);
 void ConfigureRewards(Engine::ScopeBuilder& builder);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Scene/Handle.h"
+#include "framework/Reactive/ReactiveVariable.h"
+#include "framework/Skins/Applicators/ISkinApplicator.h"
+
+#include <queue>
+
+namespace Korvane
+{
+
+/// What the skin features share while the game runs. None of it is saved.
+struct SkinsModel
+{
+    /// Skins that wait for the received-skin screen; changed in place.
+    ReactiveVariable<std::queue<Skin*>> UnlockedSkinsQueue;
+    ReactiveVariable<Engine::Handle<ISkinApplicator>> PlayerMeshSkinApplicator;
+    ReactiveVariable<Engine::Handle<ISkinApplicator>> PlayerPreviewMeshSkinApplicator;
+};
+
+} // namespace Korvane
