@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <limits>
 
 namespace Engine
 {
@@ -21,7 +22,9 @@ auto& Expect(Variant& value, std::string_view kind)
 double Shortest(float value)
 {
     const double shortest = std::strtod(fmt::format("{}", value).c_str(), nullptr);
-    return static_cast<float>(shortest) == value ? shortest : value;
+    // Rounded to its shortest digits, the largest float lies just beyond the range of floats.
+    const bool readsBack = std::abs(shortest) <= std::numeric_limits<float>::max() && static_cast<float>(shortest) == value;
+    return readsBack ? shortest : value;
 }
 
 } // namespace

@@ -18,7 +18,7 @@ Json IconOf(const Skin& skin, const SkinsGroup& group)
     for (const auto& [slot, mesh] : group.iconCompany)
         if (!skin.Blocks(slot))
             parts.emplace_back(Json::Object{{"mesh", mesh.Path()}});
-    return Json::Object{{"mesh", Json::Object{{"parts", std::move(parts)}}}, {"framing", group.iconFraming}};
+    return Json::Object{{"mesh", Json::Object{{"parts", Json(std::move(parts))}}}, {"framing", group.iconFraming}};
 }
 } // namespace
 
