@@ -23,7 +23,8 @@ double Shortest(float value)
 {
     const double shortest = std::strtod(fmt::format("{}", value).c_str(), nullptr);
     // Rounded to its shortest digits, the largest float lies just beyond the range of floats.
-    const bool readsBack = std::abs(shortest) <= std::numeric_limits<float>::max() && static_cast<float>(shortest) == value;
+    const bool readsBack =
+        std::abs(shortest) <= std::numeric_limits<float>::max() && static_cast<float>(shortest) == value;
     return readsBack ? shortest : value;
 }
 

@@ -1,13 +1,13 @@
 #include "game/Bootstrap/GameComponents.h"
 
 #include "framework/FrameworkComponents.h"
-#include "framework/Skins/SkinComponents.h"
 #include "framework/Player/PlayerComponents.h"
 #include "framework/Shop/ShopComponents.h"
+#include "framework/Skins/SkinComponents.h"
 #include "game/Bots/BotComponents.h"
 #include "game/Parkour/ParkourComponents.h"
-#include "services/OutsideServices.h"
 #include "game/props/PropComponents.h"
+#include "services/OutsideServices.h"
 
 namespace Tamberlo
 {

@@ -62,7 +62,8 @@ void GameLoader::SetLoadingStageCompleted(LoadingStage stage)
 {
     const StageProgress completed = ProgressOf(stage);
     Get<LoadingView>().SetLoadingProgress(completed.progress);
-    Get<IAnalyticService>().SendDesignEvent("Initialization Progression", AnalyticParameters{{"Stage", completed.name}});
+    Get<IAnalyticService>().SendDesignEvent("Initialization Progression",
+                                            AnalyticParameters{{"Stage", completed.name}});
 }
 
 void GameLoader::SendInitializationEndAnalytic(double startTime, double endTime)

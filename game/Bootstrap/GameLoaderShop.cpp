@@ -29,7 +29,8 @@ void PrepareGroup(PurchaseGroup& group, Scope& scope)
     { return savingService.TryGetInt(PurchaseModel::CountKey(purchase.id)).value_or(0); };
 
     scope.Resolve<IAlarmService>().CreateAlarm(ShopAlarms::OfGroup(group.id));
-    std::erase_if(group.Purchases, [&](const Purchase& purchase) { return purchase.oneTime && timesBought(purchase) > 0; });
+    std::erase_if(group.Purchases,
+                  [&](const Purchase& purchase) { return purchase.oneTime && timesBought(purchase) > 0; });
     for (const Purchase& purchase : group.Purchases)
     {
         scope.Resolve<PurchaseModel>().PurchaseCountMap[purchase.id].Set(timesBought(purchase));

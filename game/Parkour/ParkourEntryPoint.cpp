@@ -2,20 +2,20 @@
 
 #include "engine/Character/CharacterStateController.h"
 #include "engine/Scene/Template.h"
-#include "framework/Commands/ICommandProcessor.h"
-#include "framework/DailyBonus/Commands/DailyBonusCommands.h"
 #include "framework/Camera/Cameras.h"
 #include "framework/Cloud/ICloudService.h"
+#include "framework/Commands/ICommandProcessor.h"
+#include "framework/DailyBonus/Commands/DailyBonusCommands.h"
 #include "framework/Pool/PooledEffects.h"
 #include "framework/Rate/RatePopupHandler.h"
 #include "framework/UI/LoadingView.h"
 #include "game/Level/Commands/SpawnCurrencyHandler.h"
+#include "game/Level/ParkourLevelAnalyticHandler.h"
 #include "game/Level/ParkourLevelModel.h"
 #include "game/Parkour/ParkourConfiguration.h"
 #include "game/Parkour/ParkourFactories.h"
 #include "game/Parkour/ParkourPaths.h"
 #include "game/Parkour/ParkourStartCutscene.h"
-#include "game/Level/ParkourLevelAnalyticHandler.h"
 #include "game/Pickups/PresentFactory.h"
 
 namespace Tamberlo

@@ -4,12 +4,12 @@
 #include "framework/Roulette/Data/OnWheelSpinEndedEvent.h"
 #include "game/Level/Commands/SpawnCurrencyHandler.h"
 #include "game/Level/Factories/ParkourBotFactory.h"
+#include "game/Level/ParkourLevelAnalyticHandler.h"
 #include "game/Level/ParkourLevelModel.h"
 #include "game/Parkour/ParkourConfiguration.h"
 #include "game/Parkour/ParkourEntryPoint.h"
 #include "game/Parkour/ParkourFactories.h"
 #include "game/Parkour/ParkourStartCutscene.h"
-#include "game/Level/ParkourLevelAnalyticHandler.h"
 #include "game/Pickups/PresentFactory.h"
 
 namespace Tamberlo
@@ -33,7 +33,8 @@ void ParkourLifetimeScope::Configure(ScopeBuilder& builder)
     builder.Scoped<PresentFactory>();
     builder.Scoped<ParkourPlayerFactory>();
 
-    builder.Channels<PlayerTeleportToCheckpointRequest, PlayerFailedEvent, PlayerFinishedEvent, SkipCheckpointRequest>();
+    builder
+        .Channels<PlayerTeleportToCheckpointRequest, PlayerFailedEvent, PlayerFinishedEvent, SkipCheckpointRequest>();
     builder.Channels<CheckpointActivatedEvent, LevelElementSkippedEvent, LevelElementActivatedEvent>();
     builder.Channels<OnWheelSpinEndedEvent>();
     builder.Channels<SpawnCoinMiniGameEvent, ReturnOnHubEvent, ParkourStartedEvent, GiftCollectedEvent>();

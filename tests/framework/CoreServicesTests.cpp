@@ -39,16 +39,18 @@ TEST(Commands, NoneIsHandledBeforeTheStartAndAFailedOneIsLoggedWithItsFields)
     EXPECT_EQ(game.Balance("coins"), 2);
 
     EXPECT_FALSE(game.Send(AddCurrencyCommand{"shells", 3, "test"}));
-    EXPECT_THAT(game.TakeErrors(),
-                ElementsAre(EndsWith("[COMMAND PROCESSOR] Exception while processing command: Korvane::AddCurrencyCommand\n\n"
-                                     "Id = shells\nAmount = 3\nSource = test\n\n\nStacktrace: \n\n"
-                                     "Exception message: there is no currency \"shells\"")));
+    EXPECT_THAT(
+        game.TakeErrors(),
+        ElementsAre(EndsWith("[COMMAND PROCESSOR] Exception while processing command: Korvane::AddCurrencyCommand\n\n"
+                             "Id = shells\nAmount = 3\nSource = test\n\n\nStacktrace: \n\n"
+                             "Exception message: there is no currency \"shells\"")));
 }
 
 TEST(Logging, OnlyPlainMessagesAreFilteredAndByTheExactSender)
 {
     Game game({.start = false});
-    game.AddAsset("Configuration/Logging Configuration.json", R"({"allEnabledByDefault": false, "enabledLogs": ["Ours"]})");
+    game.AddAsset("Configuration/Logging Configuration.json",
+                  R"({"allEnabledByDefault": false, "enabledLogs": ["Ours"]})");
     game.Launch();
     game.Frames(2);
     ILoggingService& logging = game.Get<ILoggingService>();

@@ -2,18 +2,18 @@
 #include "engine/Device/Preferences.h"
 #include "framework/Ads/Commands/AdCommands.h"
 #include "framework/Ads/Data/AdsConfiguration.h"
+#include "framework/ChainOffers/Data/ChainOffersConfiguration.h"
 #include "framework/Cloud/CloudKeys.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"
+#include "framework/DailyBonus/Data/DailyBonusConfiguration.h"
 #include "framework/Infrastructure/GameConfiguration.h"
 #include "framework/Input/InputConfiguration.h"
-#include "framework/ChainOffers/Data/ChainOffersConfiguration.h"
-#include "framework/DailyBonus/Data/DailyBonusConfiguration.h"
 #include "framework/Purchases/Data/PurchaseConfiguration.h"
 #include "framework/Roulette/Data/RouletteConfiguration.h"
 #include "framework/Saving/ISavingService.h"
+#include "game/Level/ParkourLevelModel.h"
 #include "game/Parkour/ParkourConfiguration.h"
 #include "tests/game/support/Autopilot.h"
-#include "game/Level/ParkourLevelModel.h"
 #include "tests/game/support/OnlineGame.h"
 
 #include <gmock/gmock.h>
@@ -140,10 +140,12 @@ TEST_P(UnsoundDocument, IsRefusedWholeAndNamed)
     OnlineGame game;
     const auto spoil = [&]
     {
-        game.Publish(row.record.key, {Changed(game.Shipped(row.record.defaultPath), row.place, Json::Parse(row.value)).Dump()});
+        game.Publish(row.record.key,
+                     {Changed(game.Shipped(row.record.defaultPath), row.place, Json::Parse(row.value)).Dump()});
         game.StartOnline();
     };
-    EXPECT_THAT(LaunchSpoiled(game, row.record, spoil), ElementsAre(AllOf(HasSubstr(row.record.key), HasSubstr(row.field))));
+    EXPECT_THAT(LaunchSpoiled(game, row.record, spoil),
+                ElementsAre(AllOf(HasSubstr(row.record.key), HasSubstr(row.field))));
 }
 
 INSTANTIATE_TEST_SUITE_P(RemoteConfiguration, UnsoundDocument, testing::ValuesIn(UnsoundDocuments));

@@ -27,7 +27,10 @@ struct ChainOffersConfiguration : IConfiguration
 {
     static constexpr std::string_view DefaultPath = "Configuration/Chain Offers Configuration";
 
-    void Describe(Engine::Fields& fields) { fields("Offers", Offers).Require("Offers", !Offers.empty(), "must not be empty"); }
+    void Describe(Engine::Fields& fields)
+    {
+        fields("Offers", Offers).Require("Offers", !Offers.empty(), "must not be empty");
+    }
 
     /// One a day; the last stays.
     std::vector<ChainOffer> Offers;

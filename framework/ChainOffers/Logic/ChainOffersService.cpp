@@ -15,7 +15,9 @@ constexpr const char* IdKey = "LAST_CHAIN_OFFER_ID";
 
 ChainOffersService::ChainOffersService(ITimeService& timeService, IConfigurationProvider& configurationProvider,
                                        ISavingService& savingService, IAnalyticService& analyticService)
-    : _timeService(timeService), _configurationProvider(configurationProvider), _savingService(savingService),
+    : _timeService(timeService),
+      _configurationProvider(configurationProvider),
+      _savingService(savingService),
       _analyticService(analyticService)
 {
 }

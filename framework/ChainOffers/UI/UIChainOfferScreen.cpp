@@ -46,8 +46,9 @@ void UIChainOfferScreen::Open(const IUIArguments* arguments)
     UIScreen::Open(arguments);
     const auto next = static_cast<std::size_t>(_chainOffersService->GetCurrentChainIndex());
     for (std::size_t i = 0; i < _frames.size(); ++i)
-        _frames[i]->Init(*_chainOffersService->GetCurrentChain().rewards[i],
-                         i < next ? Type::CLAIMED : i == next ? Type::NEXT : Type::UNCLAIMED);
+        _frames[i]->Init(*_chainOffersService->GetCurrentChain().rewards[i], i < next    ? Type::CLAIMED
+                                                                             : i == next ? Type::NEXT
+                                                                                         : Type::UNCLAIMED);
 
     const bool completed = _chainOffersService->IsCompleted();
     _blockVisual->SetActive(completed);

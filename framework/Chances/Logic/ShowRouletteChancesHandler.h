@@ -22,7 +22,8 @@ public:
     {
         UIChanceScreenArguments chances;
         for (const WheelPiece& piece : _configurationProvider.Get<RouletteConfiguration>().Pieces)
-            chances.Items.push_back({piece.reward->Icon(), piece.reward->AmountText(), piece.reward->GetRarity(), piece.Chance});
+            chances.Items.push_back(
+                {piece.reward->Icon(), piece.reward->AmountText(), piece.reward->GetRarity(), piece.Chance});
         _uiService.OpenScreen(ScreenIds::Chance, &chances);
         return true;
     }

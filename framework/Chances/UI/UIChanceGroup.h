@@ -39,12 +39,19 @@ class UIChanceGroup final : public Engine::Component
 public:
     void Describe(Engine::Fields& fields) override
     {
-        fields("titleMesh", _titleMesh)("titleTerm", _titleTerm)("framesParent", _framesParent)("frameTemplate", _frameTemplate);
+        fields("titleMesh", _titleMesh)("titleTerm", _titleTerm)("framesParent", _framesParent)("frameTemplate",
+                                                                                                _frameTemplate);
     }
     void Construct(Engine::Localization& localization) { _localization = &localization; }
 
-    void Init(float chance) { _titleMesh->SetText(fmt::format("{0} {1:.2f}%", _localization->Translate(_titleTerm), chance)); }
-    void Add(const ChanceItem& item) { GetSpawner().Spawn<UIChanceFrame>(_frameTemplate, {.parent = _framesParent.Get()}).Init(item); }
+    void Init(float chance)
+    {
+        _titleMesh->SetText(fmt::format("{0} {1:.2f}%", _localization->Translate(_titleTerm), chance));
+    }
+    void Add(const ChanceItem& item)
+    {
+        GetSpawner().Spawn<UIChanceFrame>(_frameTemplate, {.parent = _framesParent.Get()}).Init(item);
+    }
 
 private:
     Engine::Handle<Engine::Text> _titleMesh;

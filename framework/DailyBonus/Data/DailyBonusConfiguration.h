@@ -8,7 +8,10 @@ namespace Korvane
 
 struct DailyBonus
 {
-    void Describe(Engine::Fields& fields) { fields("Rewards", Rewards).Require("Rewards", !Rewards.empty(), "must not be empty"); }
+    void Describe(Engine::Fields& fields)
+    {
+        fields("Rewards", Rewards).Require("Rewards", !Rewards.empty(), "must not be empty");
+    }
 
     RewardList Rewards;
 };
@@ -29,7 +32,10 @@ struct DailyBonusConfiguration : IConfiguration
 {
     static constexpr std::string_view DefaultPath = "Configuration/Daily Bonus Configuration";
 
-    void Describe(Engine::Fields& fields) { fields("weeks", weeks).Require("weeks", !weeks.empty(), "must not be empty"); }
+    void Describe(Engine::Fields& fields)
+    {
+        fields("weeks", weeks).Require("weeks", !weeks.empty(), "must not be empty");
+    }
 
     /// The first comes again after the last.
     std::vector<DailyBonusWeek> weeks;

@@ -14,7 +14,8 @@ namespace Korvane
 class ShowDailyBonusHandler final : public CommandHandler<ShowDailyBonusCommand>, public Engine::IInitializable
 {
 public:
-    ShowDailyBonusHandler(ICommandProcessor& commandProcessor, IDailyBonusService& dailyBonusService, IUIService& uiService)
+    ShowDailyBonusHandler(ICommandProcessor& commandProcessor, IDailyBonusService& dailyBonusService,
+                          IUIService& uiService)
         : CommandHandler(commandProcessor), _dailyBonusService(dailyBonusService), _uiService(uiService)
     {
     }

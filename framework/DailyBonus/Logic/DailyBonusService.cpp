@@ -15,7 +15,9 @@ constexpr const char* LastDayKey = "DAILY_BONUS_LAST_DAY";
 
 DailyBonusService::DailyBonusService(ITimeService& timeService, ISavingService& savingService,
                                      ILoggingService& loggingService, IConfigurationProvider& configurationProvider)
-    : _timeService(timeService), _savingService(savingService), _logger(loggingService, "DAILY BONUS SERVICE"),
+    : _timeService(timeService),
+      _savingService(savingService),
+      _logger(loggingService, "DAILY BONUS SERVICE"),
       _configurationProvider(configurationProvider)
 {
 }

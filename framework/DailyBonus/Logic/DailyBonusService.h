@@ -24,7 +24,10 @@ private:
     void Load();
     void Save();
     void LogState(std::string_view event) const;
-    const std::vector<DailyBonusWeek>& Weeks() const { return _configurationProvider.Get<DailyBonusConfiguration>().weeks; }
+    const std::vector<DailyBonusWeek>& Weeks() const
+    {
+        return _configurationProvider.Get<DailyBonusConfiguration>().weeks;
+    }
 
     ITimeService& _timeService;
     ISavingService& _savingService;

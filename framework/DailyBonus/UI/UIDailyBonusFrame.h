@@ -21,8 +21,10 @@ enum class UIDailyBonusVisualType
 constexpr auto EnumNames(UIDailyBonusVisualType)
 {
     using Type = UIDailyBonusVisualType;
-    return std::to_array<Engine::EnumName<Type>>({{Type::ACTIVATED, "ACTIVATED"}, {Type::TODAY, "TODAY"},
-                                                  {Type::TOMMOROW, "TOMMOROW"}, {Type::NOT_ACTIVATED, "NOT_ACTIVATED"}});
+    return std::to_array<Engine::EnumName<Type>>({{Type::ACTIVATED, "ACTIVATED"},
+                                                  {Type::TODAY, "TODAY"},
+                                                  {Type::TOMMOROW, "TOMMOROW"},
+                                                  {Type::NOT_ACTIVATED, "NOT_ACTIVATED"}});
 }
 
 /// One day of the week.
@@ -33,7 +35,8 @@ public:
     {
         fields("background", _background)("titleMesh", _titleMesh)("visualColorMap", _visualColorMap);
         fields("dimedObject", _dimedObject)("claimedIcon", _claimedIcon)("availableLight", _availableLight);
-        fields("rewardFrames", _rewardFrames)("todayTerm", _todayTerm)("tommorowTerm", _tommorowTerm)("dayTerm", _dayTerm);
+        fields("rewardFrames", _rewardFrames)("todayTerm", _todayTerm)("tommorowTerm", _tommorowTerm)("dayTerm",
+                                                                                                      _dayTerm);
     }
     void Construct(Engine::Localization& localization) { _localization = &localization; }
 

@@ -33,7 +33,8 @@ public:
     {
         UIScreen::Open(arguments);
         const int currentDay = _dailyBonusService->GetCurrentBonusDay();
-        _waiting = _dailyBonusService->IsDailyBonusAvailable() ? _dailyBonusService->GetBonusByDay(currentDay) : nullptr;
+        _waiting =
+            _dailyBonusService->IsDailyBonusAvailable() ? _dailyBonusService->GetBonusByDay(currentDay) : nullptr;
         for (int day = 1; day <= DailyBonusWeek::Days; ++day)
         {
             UIDailyBonusFrame& frame = day < DailyBonusWeek::Days ? *_smallFrames[day - 1] : *_bigFrame;

@@ -39,7 +39,8 @@ bool Purchase::ValidateForCloud(Assets& assets, const Log& log)
     return validates(baseVisual, ") base visual validation error") &&
            validates(hudVisual, ") base hud validation error") &&
            validates(framedVisual, ") framed visual validation error") &&
-           std::all_of(rewards.begin(), rewards.end(), [&](auto& reward) { return reward->ValidateForCloud(assets, log); });
+           std::all_of(rewards.begin(), rewards.end(),
+                       [&](auto& reward) { return reward->ValidateForCloud(assets, log); });
 }
 
 void Purchase::PrepareForCloud()

@@ -11,7 +11,10 @@ namespace Korvane
 
 struct DefaultPrice
 {
-    void Describe(Engine::Fields& fields) { fields("currencyCode", currencyCode)("priceWithoutDiscount", priceWithoutDiscount); }
+    void Describe(Engine::Fields& fields)
+    {
+        fields("currencyCode", currencyCode)("priceWithoutDiscount", priceWithoutDiscount);
+    }
 
     std::string currencyCode;
     float priceWithoutDiscount = 0;

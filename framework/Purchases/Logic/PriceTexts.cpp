@@ -23,7 +23,8 @@ Services::StorePrice InMoney(const Purchase& purchase, const Services::IStorePri
 
 std::string PriceTexts::Price(const Purchase& purchase, const Services::IStorePrices& prices)
 {
-    return purchase.mode == PurchaseMode::CURRENCY ? InCurrency(purchase, purchase.price) : InMoney(purchase, prices).text;
+    return purchase.mode == PurchaseMode::CURRENCY ? InCurrency(purchase, purchase.price)
+                                                   : InMoney(purchase, prices).text;
 }
 
 std::string PriceTexts::OldPrice(const Purchase& purchase, const Services::IStorePrices& prices)

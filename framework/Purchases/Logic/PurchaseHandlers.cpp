@@ -23,7 +23,8 @@ bool MakePurchaseHandler::CanBeBought(const Purchase& purchase) const
 bool MakePurchaseHandler::Pay(const Purchase& purchase)
 {
     return purchase.mode == PurchaseMode::IN_APP ||
-           _commandProcessor.Process(RemoveCurrencyCommand{purchase.priceCurrency, purchase.price, "purchase_" + purchase.id});
+           _commandProcessor.Process(
+               RemoveCurrencyCommand{purchase.priceCurrency, purchase.price, "purchase_" + purchase.id});
 }
 
 bool ConsumePurchaseHandler::Handle(const ConsumePurchaseCommand& command)
@@ -32,9 +33,11 @@ bool ConsumePurchaseHandler::Handle(const ConsumePurchaseCommand& command)
     purchase.Consume(_commandProcessor);
 
     const bool inApp = purchase.mode == PurchaseMode::IN_APP;
-    ReactiveVariable<int>& modeCount = inApp ? _purchaseModel.InAppPurchasesCount : _purchaseModel.CurrencyPurchasesCount;
+    ReactiveVariable<int>& modeCount =
+        inApp ? _purchaseModel.InAppPurchasesCount : _purchaseModel.CurrencyPurchasesCount;
     modeCount.Add(1);
-    _analyticService.SendDesignEvent("Purchase Completed",
+    _analyticService.SendDesignEvent(
+        "Purchase Completed",
         AnalyticParameters{{purchase.id, nullptr}, {inApp ? "Count In App" : "Count Currency", modeCount.Value()}});
 
     ReactiveVariable<int>& count = _purchaseModel.PurchaseCountMap[purchase.id];

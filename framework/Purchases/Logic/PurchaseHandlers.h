@@ -33,7 +33,9 @@ class ConsumePurchaseHandler final : public CommandHandler<ConsumePurchaseComman
 public:
     ConsumePurchaseHandler(ICommandProcessor& commandProcessor, PurchaseModel& purchaseModel,
                            ISavingService& savingService, IAnalyticService& analyticService)
-        : CommandHandler(commandProcessor), _purchaseModel(purchaseModel), _savingService(savingService),
+        : CommandHandler(commandProcessor),
+          _purchaseModel(purchaseModel),
+          _savingService(savingService),
           _analyticService(analyticService)
     {
     }

@@ -19,12 +19,14 @@ public:
     void Describe(Engine::Fields& fields) override
     {
         fields("titleLocalize", _titleLocalize)("background", _background)("icon", _icon);
-        fields("priceMesh", _labels.priceMesh)("oldPriceVisual", _labels.oldPriceVisual)("oldPriceMesh", _labels.oldPriceMesh);
+        fields("priceMesh", _labels.priceMesh)("oldPriceVisual", _labels.oldPriceVisual)("oldPriceMesh",
+                                                                                         _labels.oldPriceMesh);
         fields("benefitFrame", _labels.benefitBadge)("benefitTextMesh", _labels.benefitMesh);
         fields("discountFrame", _labels.discountBadge)("discountTextMesh", _labels.discountMesh);
     }
 
-    void Construct(ICommandProcessor& commandProcessor, IAnalyticService& analyticService, Services::IStorePrices& prices)
+    void Construct(ICommandProcessor& commandProcessor, IAnalyticService& analyticService,
+                   Services::IStorePrices& prices)
     {
         _commandProcessor = &commandProcessor;
         _analyticService = &analyticService;

@@ -17,7 +17,8 @@ public:
 
     void Describe(Engine::Fields& fields) override { fields("framesParent", _framesParent)("scrollSnap", _scrollSnap); }
 
-    void Construct(UIHudPackPurchaseFrame::Factory& frameFactory, PurchaseModel& purchaseModel, ShopRegistry& shopRegistry)
+    void Construct(UIHudPackPurchaseFrame::Factory& frameFactory, PurchaseModel& purchaseModel,
+                   ShopRegistry& shopRegistry)
     {
         _frameFactory = &frameFactory;
         _purchaseModel = &purchaseModel;
@@ -32,7 +33,8 @@ private:
             {
                 Engine::Object& panel = (*_frameFactory)(*purchase).GetObject();
                 panel.SetParent(_framesParent.Get());
-                Listen(purchase->OnBecomeUnavailable, [this, handle = Engine::Handle<Engine::Object>(&panel)] { Remove(handle); });
+                Listen(purchase->OnBecomeUnavailable,
+                       [this, handle = Engine::Handle<Engine::Object>(&panel)] { Remove(handle); });
             }
         _scrollSnap->Setup();
     }

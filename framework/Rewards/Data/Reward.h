@@ -8,7 +8,7 @@ namespace Engine
 {
 class Log;
 class Scope;
-}
+} // namespace Engine
 
 namespace Korvane
 {

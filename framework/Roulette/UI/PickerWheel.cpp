@@ -87,13 +87,15 @@ void PickerWheel::FinishSpin()
 std::size_t PickerWheel::Draw()
 {
     constexpr const char* SpinsKey = "ROULETTE_SPINNED";
-    const int spins = std::clamp(_savingService->TryGetInt(SpinsKey).value_or(0), 0, std::numeric_limits<int>::max() - 1);
+    const int spins =
+        std::clamp(_savingService->TryGetInt(SpinsKey).value_or(0), 0, std::numeric_limits<int>::max() - 1);
     _savingService->SetInt(SpinsKey, spins + 1);
 
     const int scripted = spins < static_cast<int>(_randomList.size()) ? _randomList[spins] : -1;
     const bool onWheel = scripted >= 0 && scripted < static_cast<int>(_pieces->size());
     const std::size_t sector = onWheel ? static_cast<std::size_t>(scripted) : DrawByWeight();
-    return (*_pieces)[sector].Chance > 0 || _nonZeroChancesIndices.empty() ? sector : _random->Pick(_nonZeroChancesIndices);
+    return (*_pieces)[sector].Chance > 0 || _nonZeroChancesIndices.empty() ? sector
+                                                                           : _random->Pick(_nonZeroChancesIndices);
 }
 
 std::size_t PickerWheel::DrawByWeight()

@@ -13,7 +13,10 @@ namespace Korvane
 class UIWheelPiece final : public Engine::Component
 {
 public:
-    void Describe(Engine::Fields& fields) override { fields("background", _background)("icon", _icon)("countMesh", _countMesh); }
+    void Describe(Engine::Fields& fields) override
+    {
+        fields("background", _background)("icon", _icon)("countMesh", _countMesh);
+    }
 
     void SetPiece(const WheelPiece& piece, float pieceAngle)
     {

@@ -45,7 +45,10 @@ class UIWheelFrame final : public WheelEntrance
 {
 public:
     void Describe(Engine::Fields& fields) override { fields("spinButton", _spinButton); }
-    void Expose(Engine::Operations& operations) override { operations("OnSpinButtonPressed", &UIWheelFrame::OnSpinButtonPressed); }
+    void Expose(Engine::Operations& operations) override
+    {
+        operations("OnSpinButtonPressed", &UIWheelFrame::OnSpinButtonPressed);
+    }
 
 private:
     void ShowReady(bool ready) override { _spinButton->SetActive(ready); }

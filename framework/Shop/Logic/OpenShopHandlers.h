@@ -79,7 +79,8 @@ class OpenShopWithSearchHandler final : public OpenShopHandler<OpenShopWithSearc
 
     bool Show(const OpenShopWithSearchCommand& command, UIShopScreen& shop) override
     {
-        const Purchase* offer = _shopRegistry.Search(command.SearchTags.at(0), command.SearchTags.at(1), command.MinAmount);
+        const Purchase* offer =
+            _shopRegistry.Search(command.SearchTags.at(0), command.SearchTags.at(1), command.MinAmount);
         return offer && ShowPurchase(offer->id, shop);
     }
 };

@@ -29,9 +29,15 @@ ShopGiftsService::ShopGiftsService(ShopRegistry& shopRegistry, ISavingService& s
                                    ITimerService& timerService, ICommandProcessor& commandProcessor,
                                    ILoggingService& loggingService, IAnalyticService& analyticService,
                                    PurchaseModel& purchaseModel, Timers& timers)
-    : _shopRegistry(shopRegistry), _savingService(savingService), _timeService(timeService),
-      _timerService(timerService), _commandProcessor(commandProcessor), _logger(loggingService, "SHOP GIFTS SERVICE"),
-      _analyticService(analyticService), _purchaseModel(purchaseModel), _timers(timers)
+    : _shopRegistry(shopRegistry),
+      _savingService(savingService),
+      _timeService(timeService),
+      _timerService(timerService),
+      _commandProcessor(commandProcessor),
+      _logger(loggingService, "SHOP GIFTS SERVICE"),
+      _analyticService(analyticService),
+      _purchaseModel(purchaseModel),
+      _timers(timers)
 {
 }
 
@@ -70,8 +76,8 @@ void ShopGiftsService::ClaimGift(ShopGift& gift)
     _logger.Log("Gift {0} avaialble: {1}", gift.id, Flag(gift.Available.Value()));
 
     _purchaseModel.GiftsClaimed.Add(1);
-    _analyticService.SendDesignEvent("Shop Gift Claimed",
-                                     AnalyticParameters{{gift.id, nullptr}, {"Count", _purchaseModel.GiftsClaimed.Value()}});
+    _analyticService.SendDesignEvent(
+        "Shop Gift Claimed", AnalyticParameters{{gift.id, nullptr}, {"Count", _purchaseModel.GiftsClaimed.Value()}});
 }
 
 void ShopGiftsService::InitGift(ShopGift& gift, bool refresh)
@@ -131,7 +137,8 @@ void ShopGiftsService::SetAvailable(ShopGift& gift, bool available)
 
 int ShopGiftsService::ClaimedCount(const ShopGift& gift) const
 {
-    return std::clamp(_savingService.TryGetInt(ClaimedCountKey(gift)).value_or(0), 0, std::numeric_limits<int>::max() - 1);
+    return std::clamp(_savingService.TryGetInt(ClaimedCountKey(gift)).value_or(0), 0,
+                      std::numeric_limits<int>::max() - 1);
 }
 
 } // namespace Korvane

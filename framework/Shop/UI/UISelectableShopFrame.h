@@ -21,7 +21,8 @@ class UISelectableShopFrame final : public ButtonAction
 public:
     void Describe(Engine::Fields& fields) override
     {
-        fields("background", _background)("image", _image)("titleLocalize", _titleLocalize)("selectedGlow", _selectedGlow);
+        fields("background", _background)("image", _image)("titleLocalize", _titleLocalize)("selectedGlow",
+                                                                                            _selectedGlow);
         fields("priceButton", _priceButton)("priceMesh", _labels.priceMesh)("oldPriceMesh", _labels.oldPriceMesh);
         fields("discountBadge", _labels.discountBadge)("discountMesh", _labels.discountMesh);
         fields("benefitBadge", _labels.benefitBadge)("benefitMesh", _labels.benefitMesh);
@@ -45,7 +46,10 @@ public:
     void Select() { _selectedGlow->SetActive(true); }
     void Deselect() { _selectedGlow->SetActive(false); }
 
-    SelectableFrameMode Mode() const { return _purchase ? SelectableFrameMode::PURCHASE : SelectableFrameMode::ADDITIONAL_OBJECT; }
+    SelectableFrameMode Mode() const
+    {
+        return _purchase ? SelectableFrameMode::PURCHASE : SelectableFrameMode::ADDITIONAL_OBJECT;
+    }
     const std::string& Id() const { return _purchase ? _purchase->id : _additionalObject->id; }
     const Purchase& GetPurchase() const { return *_purchase; }
     const PurchaseGroupAdditionalObject& AdditionalObject() const { return *_additionalObject; }

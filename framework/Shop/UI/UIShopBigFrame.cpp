@@ -93,7 +93,9 @@ void UIShopBigFrame::ShowRewards(const Purchase& purchase)
             _mainRewardFrame->Init(*reward);
         }
         else if (!worn)
-            GetSpawner().Spawn<UIRewardFrame>(_rewardFrameTemplate, {.parent = _rewardFramesParent.Get()}).Init(*reward);
+            GetSpawner()
+                .Spawn<UIRewardFrame>(_rewardFrameTemplate, {.parent = _rewardFramesParent.Get()})
+                .Init(*reward);
     }
     _additionalRewardsVisual->SetActive(!_rewardFramesParent->Children().empty());
 }

@@ -16,7 +16,8 @@ class UIShopGiftFrame final : public Engine::Component
 public:
     void Describe(Engine::Fields& fields) override
     {
-        fields("id", _id)("activateOnAwake", _activateOnAwake)("icon", _icon)("amountMesh", _amountMesh)("button", _button);
+        fields("id", _id)("activateOnAwake", _activateOnAwake)("icon", _icon)("amountMesh", _amountMesh)("button",
+                                                                                                         _button);
         fields("timerVisual", _timerVisual)("timerTextMesh", _timerText.text)("timerFormat", _timerText.format);
     }
 
@@ -24,7 +25,8 @@ public:
     {
         _shopRegistry = &shopRegistry;
         _localization = &localization;
-        Listen(_button->onClick, [this, &commandProcessor] { commandProcessor.Process(ClaimShopGiftCommand{*_shopGift}); });
+        Listen(_button->onClick,
+               [this, &commandProcessor] { commandProcessor.Process(ClaimShopGiftCommand{*_shopGift}); });
     }
 
     void Init(const std::string& giftId)

@@ -18,7 +18,8 @@ public:
     {
         fields("background", _background)("icon", _icon)("titleMesh", _titleMesh)("titleLocalize", _titleLocalize);
         fields("selectedBackgroundColor", _selectedBackgroundColor)("defaultBackgroundColor", _defaultBackgroundColor);
-        fields("selectedTextColor", _selectedTextColor)("defaultTextColor", _defaultTextColor)("alarmCounter", _alarmCounter);
+        fields("selectedTextColor", _selectedTextColor)("defaultTextColor", _defaultTextColor)("alarmCounter",
+                                                                                               _alarmCounter);
     }
 
     void Init(const PurchaseGroup& group)

@@ -16,7 +16,8 @@ void UIShopScreen::Describe(Fields& fields)
     fields("selectButtonTemplate", _selectButtonTemplate);
 }
 
-void UIShopScreen::Construct(ShopRegistry& shopRegistry, ShopGroupUIFactory& groupFactory, IAnalyticService& analyticService)
+void UIShopScreen::Construct(ShopRegistry& shopRegistry, ShopGroupUIFactory& groupFactory,
+                             IAnalyticService& analyticService)
 {
     _shopRegistry = &shopRegistry;
     _groupFactory = &groupFactory;
@@ -30,7 +31,8 @@ void UIShopScreen::RegisterGroup(PurchaseGroup& group)
     page.view->Init(group);
     page.view->GetObject().SetActive(false);
 
-    page.tab = &GetSpawner().Spawn<UIShopGroupSelectButton>(_selectButtonTemplate, {.parent = _selectButtonParent.Get()});
+    page.tab =
+        &GetSpawner().Spawn<UIShopGroupSelectButton>(_selectButtonTemplate, {.parent = _selectButtonParent.Get()});
     page.tab->Init(group);
     Listen(page.tab->onClicked, [this, id = group.id] { ShowGroup(id); });
 }

@@ -4,8 +4,8 @@
 #include "engine/Localization/Localization.h"
 #include "framework/Infrastructure/GameSettingsModel.h"
 #include "tests/game/support/Autopilot.h"
-#include "tests/support/Pointing.h"
 #include "tests/game/support/Game.h"
+#include "tests/support/Pointing.h"
 
 #include <gmock/gmock.h>
 

@@ -40,7 +40,8 @@ TEST(Saving, ExtremeValuesReadBackExactly)
 {
     using Long = std::numeric_limits<std::int64_t>;
     using Float = std::numeric_limits<float>;
-    const float floats[] = {Float::max(), Float::lowest(), Float::denorm_min(), 0.1f, 16777215, 1.0000001f, 7.038531e-26f};
+    const float floats[] = {Float::max(), Float::lowest(), Float::denorm_min(), 0.1f,
+                            16777215,     1.0000001f,      7.038531e-26f};
     const std::string key = "ключ \"ñ\" 🎮";
     Game game;
     ISavingService* saving = &game.Get<ISavingService>();
@@ -96,7 +97,8 @@ TEST(Saving, AFailedWriteIsAnErrorAndQuittingSavesWhatItMissed)
     game.Send(AddCurrencyCommand{"coins", 5, "test"});
     disk.full = true;
     game.Get<ISavingService>().Save();
-    EXPECT_THAT(game.TakeErrors(), testing::Contains(testing::EndsWith("[SAVE PROVIDER] The save could not be written")));
+    EXPECT_THAT(game.TakeErrors(),
+                testing::Contains(testing::EndsWith("[SAVE PROVIDER] The save could not be written")));
 
     disk.full = false;
     game.Send(AddCurrencyCommand{"coins", 2, "test"});

@@ -54,7 +54,10 @@ protected:
     }
 
     int Badge(const std::string& id) { return game.Get<Korvane::IAlarmService>().GetAlarm(id)->Value(); }
-    Engine::CountdownTimer& WheelTimer() { return *game.Get<Korvane::ITimerService>().GetTimer(Korvane::TimerIds::WheelOfFortune); }
+    Engine::CountdownTimer& WheelTimer()
+    {
+        return *game.Get<Korvane::ITimerService>().GetTimer(Korvane::TimerIds::WheelOfFortune);
+    }
 
     Game game{{.mobile = true, .start = false}};
 
@@ -65,7 +68,8 @@ private:
         int total = WheelTimer().IsRunning() ? 0 : 1;
         for (const auto& [id, group] : registry.IdGroupMap)
         {
-            const auto gifts = std::count_if(group->Gifts.begin(), group->Gifts.end(), [](auto& gift) { return gift.Available.Value(); });
+            const auto gifts = std::count_if(group->Gifts.begin(), group->Gifts.end(),
+                                             [](auto& gift) { return gift.Available.Value(); });
             ASSERT_EQ(Badge("SHOP_" + id), gifts + (id == "features" && !WheelTimer().IsRunning())) << id;
             total += static_cast<int>(gifts);
         }

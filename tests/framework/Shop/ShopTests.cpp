@@ -19,7 +19,10 @@ namespace
 
 struct Shop : ShopFixture
 {
-    bool Buy(const std::string& id) { return game.Send(MakePurchaseCommand{*game.Get<ShopRegistry>().FindPurchase(id)}); }
+    bool Buy(const std::string& id)
+    {
+        return game.Send(MakePurchaseCommand{*game.Get<ShopRegistry>().FindPurchase(id)});
+    }
     std::string Shown() { return game.TextOf("UI Shop Screen/Big Frame/Title"); }
 
     /// Keeps the first group alone, and of it the first `offers`.
@@ -51,7 +54,8 @@ TEST_F(Shop, ACardIsBoughtOnlyWhenTheBalanceCoversIt)
     Grant("gems", 2);
     ClickIn("List/Content", 1, "Buy");
     EXPECT_EQ(std::pair(game.Balance("coins"), game.Balance("gems")), std::pair(500L, 1L));
-    EXPECT_THAT(JsonEvents(game, "Purchase Completed"), ElementsAre(R"(Purchase Completed: {"coins_small":null,"Count Currency":1})"));
+    EXPECT_THAT(JsonEvents(game, "Purchase Completed"),
+                ElementsAre(R"(Purchase Completed: {"coins_small":null,"Count Currency":1})"));
 }
 
 TEST_F(Shop, AOneTimeOfferIsSoldOnceAndIsWholeAfterAKill)
@@ -188,7 +192,9 @@ TEST_F(Shop, AnOldPriceIsWorkedBackFromTheDiscountAndHalvesGoToTheEvenNumber)
     const int cases[][3] = {{90, 10, 100}, {100, 15, 118}, {12, 4, 12}, {36, 4, 38}};
     for (const auto& [price, discount, old] : cases)
     {
-        const Purchase offer{.mode = PurchaseMode::CURRENCY, .priceCurrency = "gems", .price = price,
+        const Purchase offer{.mode = PurchaseMode::CURRENCY,
+                             .priceCurrency = "gems",
+                             .price = price,
                              .baseVisual = BasePurchaseVisual{.discountPercentage = discount}};
         EXPECT_EQ(PriceTexts::OldPrice(offer, prices), fmt::format("<sprite name=\"gems\"> {}", old));
     }

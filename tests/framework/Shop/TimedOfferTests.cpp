@@ -1,6 +1,6 @@
+#include "engine/Canvas/Graphics/Text.h"
 #include "framework/ChainOffers/Commands/ClaimChainOfferCommand.h"
 #include "framework/ChainOffers/Logic/IChainOffersService.h"
-#include "engine/Canvas/Graphics/Text.h"
 #include "framework/Saving/ISavingService.h"
 #include "tests/framework/Shop/ShopFixture.h"
 #include "tests/game/support/AnalyticEvents.h"
@@ -46,8 +46,10 @@ struct TimedOffers : ShopFixture
         std::vector<std::string> pieces;
         for (const int chance : chances)
             pieces.push_back(fmt::format(R"({{"Chance": {0}, "reward": {{"kind": "CurrencyReward", "id": "{1}",
-                "currencyId": "coins", "amount": {1}, "amountText": "{1}"}}}})", chance, pieces.size() + 1));
-        Configure("Configuration/Roulette Configuration", fmt::format(R"({{"cooldown": 0, "Pieces": [{}]}})", fmt::join(pieces, ",")));
+                "currencyId": "coins", "amount": {1}, "amountText": "{1}"}}}})",
+                                         chance, pieces.size() + 1));
+        Configure("Configuration/Roulette Configuration",
+                  fmt::format(R"({{"cooldown": 0, "Pieces": [{}]}})", fmt::join(pieces, ",")));
         Start();
     }
 
@@ -56,7 +58,8 @@ struct TimedOffers : ShopFixture
         const Vec2 pointer = CenterOf(game.Find("UI Roulette Screen/Pointer"));
         const auto pieces = game.Find("UI Roulette Screen/Pieces").Children();
         const auto distance = [&](Object* piece) { return glm::distance(CenterOf(*piece->Find("Icon")), pointer); };
-        const Object* nearest = *std::min_element(pieces.begin(), pieces.end(), [&](auto* a, auto* b) { return distance(a) < distance(b); });
+        const Object* nearest = *std::min_element(pieces.begin(), pieces.end(),
+                                                  [&](auto* a, auto* b) { return distance(a) < distance(b); });
         return nearest->Find("Count")->Require<Text>().GetText();
     }
 };
@@ -82,7 +85,8 @@ TEST_F(TimedOffers, FifteenDaysOverAMonthsEndGiveEachBonusOnceAndInOrder)
 
         Grant("skip_ad", 1);
         game.Click("Chain Button");
-        game.TryFind("UI Chain Offer Screen/Skip") ? game.Click("UI Chain Offer Screen/Skip") : game.Click("UI Chain Offer Screen/Close");
+        game.TryFind("UI Chain Offer Screen/Skip") ? game.Click("UI Chain Offer Screen/Skip")
+                                                   : game.Click("UI Chain Offer Screen/Close");
 
         const DateTime today = game.calendar.now;
         if (day == 9)

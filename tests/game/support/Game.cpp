@@ -2,11 +2,11 @@
 
 #include "engine/Canvas/Graphics/Text.h"
 #include "framework/Currency/Logic/ICurrencyService.h"
+#include "framework/Rate/RatePopupHandler.h"
+#include "framework/Saving/ISavingService.h"
 #include "framework/UI/IUIService.h"
 #include "framework/UI/LoadingView.h"
 #include "game/Bootstrap/GameLifetimeScope.h"
-#include "framework/Rate/RatePopupHandler.h"
-#include "framework/Saving/ISavingService.h"
 #include "services/Consent/StoredConsent.h"
 #include "tests/support/Pointing.h"
 
@@ -43,7 +43,8 @@ Game::Game(const GameOptions& options)
               settings.device.isMobile = options.mobile;
               if (options.adjust)
                   options.adjust(settings);
-          }), _asksQuestions(options.asksQuestions)
+          }),
+      _asksQuestions(options.asksQuestions)
 {
     if (options.start)
         Start();

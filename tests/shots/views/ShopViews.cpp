@@ -1,6 +1,6 @@
-#include "engine/Localization/Localization.h"
 #include "framework/ChainOffers/Commands/ClaimChainOfferCommand.h"
 #include "framework/Chances/Commands/ChanceCommands.h"
+#include "framework/Localization/LocalizationData.h"
 #include "framework/Shop/Commands/ShopCommands.h"
 #include "framework/UI/IUIService.h"
 #include "tests/game/support/Autopilot.h"
@@ -15,13 +15,14 @@ using namespace Testing;
 namespace
 {
 
-void ShootShop(glm::ivec2 size, const char* language)
+void ShootShop(glm::ivec2 size, std::size_t language)
 {
     Studio studio(size);
     studio.asksForDailyBonus = true;
     studio.Launch();
     studio.Frames(20);
-    studio.Get<Localization>().SetLanguage(language);
+    LocalizationData& languages = studio.Get<LocalizationData>();
+    languages.SetCurrentLanguage(languages.LanguagesList().at(language));
     studio.Shoot("loading");
     studio.Start();
     TakeControl(studio);
@@ -64,10 +65,10 @@ void ShootShop(glm::ivec2 size, const char* language)
 
 TEST(Shop, Wide)
 {
-    ShootShop({1280, 720}, "English");
+    ShootShop({1280, 720}, 0);
 }
 
 TEST(Shop, Upright)
 {
-    ShootShop({540, 1080}, "Russian");
+    ShootShop({540, 1080}, 2);
 }
