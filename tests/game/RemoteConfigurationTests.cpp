@@ -14,6 +14,8 @@
 #include "game/Level/ParkourLevelModel.h"
 #include "game/Parkour/ParkourConfiguration.h"
 #include "tests/game/support/Autopilot.h"
+#include "game/Level/ParkourLevelModel.h"
+#include "game/Pickups/PresentConfiguration.h"
 #include "tests/game/support/OnlineGame.h"
 
 #include <gmock/gmock.h>
@@ -52,6 +54,7 @@ constexpr Record Daily = RecordOf<DailyBonusConfiguration>(CloudKeys::DailyBonus
 constexpr Record Chains = RecordOf<ChainOffersConfiguration>(CloudKeys::ChainOffersConfiguration);
 constexpr Record Wheel = RecordOf<RouletteConfiguration>(CloudKeys::RouletteConfiguration);
 constexpr Record Catalogue = RecordOf<PurchaseConfiguration>(CloudKeys::PurchaseConfiguration);
+constexpr Record Presents = RecordOf<PresentConfiguration>(CloudKeys::PresentConfiguration);
 constexpr Record Parkour = RecordOf<ParkourConfiguration>(ParkourConfiguration::CloudKey);
 
 /// A shipped document with one value changed.
@@ -85,6 +88,7 @@ const Unsound UnsoundDocuments[] = {
     {Catalogue, "purchaseGroups/1/Purchases/0/priceCurrency", R"("shells")", "priceCurrency"},
     {Catalogue, "purchaseGroups/1/Purchases/0/baseVisual/prefabPath", R"("Nowhere")", "prefabPath"},
     {Catalogue, "purchaseGroups/1/Purchases/2/baseVisual/discountPercentage", "100", "discountPercentage"},
+    {Presents, "", "{}", "JumpCount"},
     {Parkour, "", "{}", "availableElements"},
     {Parkour, "availableElements", "[]", "availableElements"},
     {Parkour, "availableElements/0", R"("Nowhere")", "availableElements"},
