@@ -44,7 +44,7 @@ void ShootAds(glm::ivec2 size, const char* language)
     {
         const std::string path = card == std::string("Consent") ? "Ads/Consent Form" : fmt::format("Ads/Cards/{}", card);
         Object& shown = studio.Get<Spawner>().Spawn(path);
-        shoot(card, size.x > size.y ? 3 : 9);
+        shoot(card, size.x > size.y ? 3 : 5.5f);
         shown.Destroy();
         studio.Frames();
     }
