@@ -16,8 +16,13 @@ struct DevCommand
 };
 
 constexpr DevCommand Commands[] = {
-    {"bots", "[ELEMENT...]", "Sends bots over these level elements, or over all, with no window. Fails if any attempt does.", RunBots},
-    {"watch", "ELEMENT", "Shows a bot on the element, with its path drawn. Enter rebuilds all, Space restarts the bot.", RunWatch},
+    {"bots", "[ELEMENT...]",
+     "Sends bots over these level elements, or over all, with no window. Fails if any attempt does.", RunBots},
+    {"watch", "ELEMENT", "Shows a bot on the element, with its path drawn. Enter rebuilds all, Space restarts the bot.",
+     RunWatch},
+    {"list", "currencies|skins|slots|purchases|elements|pools",
+     "Prints what content may name: a label, then the value to write.", RunList},
+    {"export", "FOLDER", "Writes every remote document as <KEY>.json. Fails if a record does not validate.", RunExport},
 };
 
 constexpr int UsageExitCode = 2;

@@ -18,6 +18,8 @@ struct UsageError : std::runtime_error
 
 // Each has a file in `Commands` and a row in the table of `RunDevCommand`, and returns the program's exit code.
 int RunBots(Arguments arguments);
+int RunExport(Arguments arguments);
+int RunList(Arguments arguments);
 int RunWatch(Arguments arguments);
 
 /// Runs the command that the first of the words names.

@@ -5,7 +5,6 @@
 namespace Tamberlo
 {
 using namespace Engine;
-using namespace Korvane;
 
 int RunExport(Arguments arguments)
 {

@@ -118,7 +118,7 @@ public:
     template <class T>
     void Export(const std::string& key)
     {
-        const std::filesystem::path file = _folder / (key + ".json");
+        const std::filesystem::path file = _folder / fmt::format("{}.json", key);
         if (const std::optional<std::string> text = ConvertToJson<T>(key))
             return Write(file, *text);
         // An earlier export's file would pass for this one's.

@@ -47,6 +47,14 @@ void SkinRentData::Describe(Fields& fields)
     fields("skinId", skinId)("chance", chance).Require("chance", chance >= 0, "must not be negative");
 }
 
+bool SkinRentConfiguration::Validate() const
+{
+    double sum = 0;
+    for (const SkinRentData& rent : rents)
+        sum += rent.chance;
+    return std::abs(sum - 100) < 1e-4;
+}
+
 void SkinRentConfiguration::Describe(Fields& fields)
 {
     fields.Required("rents", rents)("rentCooldown", rentCooldown);

@@ -63,6 +63,8 @@ struct SkinRentConfiguration : IConfiguration
     static constexpr std::string_view DefaultPath = "Configuration/Skin Rent Configuration";
 
     void Describe(Engine::Fields& fields);
+    /// Whether the chances add up to 100, as a published document's should. The draw itself does not need that.
+    bool Validate() const;
 
     std::vector<SkinRentData> rents;
     /// The length of a rent, in seconds.
