@@ -1,5 +1,7 @@
 #include "game/Big Checkpoint/BigCheckpoint.h"
 
+#include "game/Big Checkpoint/ShopStand.h"
+
 namespace Tamberlo
 {
 using namespace Engine;
@@ -18,8 +20,15 @@ void BigCheckpoint::Construct(ICommandProcessor& commandProcessor, Channel<Playe
 void BigCheckpoint::Describe(Fields& fields)
 {
     LevelCheckpoint::Describe(fields);
+    fields("stands", _stands);
     fields.Required("hubVisual", _hubVisual).Required("finalVisual", _finalVisual);
     fields.Required("hubTeleportPoint", _hubTeleportPoint).Required("finalTeleportPoint", _finalTeleportPoint);
+}
+
+void BigCheckpoint::OnCreate()
+{
+    for (const auto& stand : _stands)
+        stand->Init();
 }
 
 void BigCheckpoint::ReturnOnHub()

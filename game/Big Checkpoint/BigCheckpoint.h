@@ -5,13 +5,16 @@
 namespace Tamberlo
 {
 
+class ShopStand;
+
 /// The finish of one part, and then the hub from which the next begins.
 class BigCheckpoint final : public LevelCheckpoint
 {
 public:
     void Construct(Korvane::ICommandProcessor& commandProcessor, Engine::Channel<PlayerFinishedEvent>& finished,
                    Engine::Channel<CheckpointActivatedEvent>& activated, Korvane::IPoolLocator& poolLocator,
-                   PresentFactory& presentFactory, Engine::Random& random, Engine::Channel<ReturnOnHubEvent>& returnOnHub,
+                   PresentFactory& presentFactory, Engine::Random& random,
+                   Engine::Channel<ReturnOnHubEvent>& returnOnHub,
                    Engine::Channel<DeleteCollectableCurrencyEvent>& deleteCoins);
     void Describe(Engine::Fields& fields) override;
     void Expose(Engine::Operations& operations) override { operations("ReturnOnHub", &BigCheckpoint::ReturnOnHub); }
@@ -22,8 +25,10 @@ public:
     void ReturnOnHub();
 
 private:
+    void OnCreate() override;
     void Show(bool final);
 
+    std::vector<Engine::Handle<ShopStand>> _stands;
     Engine::Handle<Engine::Object> _hubVisual;
     Engine::Handle<Engine::Object> _finalVisual;
     Engine::Handle<Engine::Object> _hubTeleportPoint;

@@ -2,6 +2,8 @@
 
 #include "engine/Scene/ComponentRegistry.h"
 #include "game/Big Checkpoint/BigCheckpoint.h"
+#include "game/Big Checkpoint/RentStand.h"
+#include "game/Big Checkpoint/UIBuySkinFrame.h"
 #include "game/Level/BotSpawner.h"
 #include "game/Level/CourseBuilder.h"
 #include "game/Level/LevelElement.h"
@@ -54,6 +56,9 @@ void RegisterParkourComponents(Engine::ComponentRegistry& registry)
     registry.Add<LevelProgressCounter>("LevelProgressCounter");
     registry.Add<UICheckpointRewardNotification>("UICheckpointRewardNotification");
     registry.Add<CutsceneSkipButton>("CutsceneSkipButton");
+    registry.Add<ShopStand>("ShopStand");
+    registry.Add<RentStand>("RentStand");
+    registry.Add<UIBuySkinFrame>("UIBuySkinFrame");
 }
 
 } // namespace Tamberlo

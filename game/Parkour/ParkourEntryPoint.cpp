@@ -1,6 +1,7 @@
 #include "game/Parkour/ParkourEntryPoint.h"
 
 #include "engine/Character/CharacterStateController.h"
+#include "engine/Scene/ObjectPool.h"
 #include "engine/Scene/Template.h"
 #include "framework/Camera/Cameras.h"
 #include "framework/Cloud/ICloudService.h"
@@ -8,6 +9,7 @@
 #include "framework/DailyBonus/Commands/DailyBonusCommands.h"
 #include "framework/Pool/PooledEffects.h"
 #include "framework/Rate/RatePopupHandler.h"
+#include "framework/Skins/UI/UISkinPickButton.h"
 #include "framework/UI/LoadingView.h"
 #include "game/Level/Commands/SpawnCurrencyHandler.h"
 #include "game/Level/ParkourLevelAnalyticHandler.h"
@@ -88,6 +90,9 @@ void ParkourEntryPoint::CreatePools()
     CreateEffectPool(_objectResolver, Ids::PlayerSpawnedVfx, ParkourPaths::PlayerSpawnedVfx, 2);
     CreateEffectPool(_objectResolver, Ids::PlayerFinishedVfx, ParkourPaths::PlayerFinishedVfx, 2);
     CreateEffectPool(_objectResolver, Ids::PlayerFailedVfx, ParkourPaths::PlayerFailedVfx, 2);
+    const auto cell = Get<Assets>().Load<Template>(ParkourPaths::UiSkinPickButton);
+    Get<IPoolLocator>().RegisterPool(std::make_unique<ObjectPool<UISkinPickButton>>(Get<Spawner>(), cell, 40),
+                                     Ids::UiSkinPickButton);
     CreateEffectPool(_objectResolver, Ids::PresentOpenVfx, ParkourPaths::PresentOpenVfx, 10);
     CreateEffectPool(_objectResolver, Ids::GemCollectedVfx, ParkourPaths::GemCollectedVfx, 2);
 }

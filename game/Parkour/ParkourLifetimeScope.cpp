@@ -2,6 +2,7 @@
 
 #include "engine/Render/Renderer.h"
 #include "framework/Roulette/Data/OnWheelSpinEndedEvent.h"
+#include "game/Bots/ApplyRandomParkourSkinsHandler.h"
 #include "game/Level/Commands/SpawnCurrencyHandler.h"
 #include "game/Level/Factories/ParkourBotFactory.h"
 #include "game/Level/ParkourLevelAnalyticHandler.h"
@@ -41,6 +42,7 @@ void ParkourLifetimeScope::Configure(ScopeBuilder& builder)
     builder.Channels<GliderMiniGameStartedEvent, GliderMiniGameEndedEvent, DeleteCollectableCurrencyEvent>();
     builder.Channels<ShowroomMainGiftCollectedEvent, ShowroomFanTriggeredEvent, ShowroomJumpPadTriggeredEvent>();
 
+    builder.Singleton<ApplyRandomParkourSkinsHandler>();
     builder.Singleton<SpawnCurrencyHandler>();
     builder.Singleton<ParkourLevelAnalyticHandler>();
     builder.Singleton<ParkourStartCutscene>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Commands/ICommandProcessor.h"
+#include "game/Bots/ApplyRandomParkourSkinsCommand.h"
 #include "game/Bots/ParkourFollowBot.h"
 
 namespace Tamberlo
@@ -8,15 +10,22 @@ namespace Tamberlo
 class ParkourBotFactory
 {
 public:
-    explicit ParkourBotFactory(const Engine::Spawner& container) : _container(container) {}
-
-    ParkourFollowBot& Get(const Engine::Asset<Engine::Template>& source, Engine::Vec3 position, Engine::Quat rotation) const
+    ParkourBotFactory(const Engine::Spawner& container, Korvane::ICommandProcessor& commandProcessor)
+        : _container(container), _commandProcessor(commandProcessor)
     {
-        return _container.Spawn<ParkourFollowBot>(source, {.position = position, .rotation = rotation});
+    }
+
+    ParkourFollowBot& Get(const Engine::Asset<Engine::Template>& source, Engine::Vec3 position,
+                          Engine::Quat rotation) const
+    {
+        auto& bot = _container.Spawn<ParkourFollowBot>(source, {.position = position, .rotation = rotation});
+        _commandProcessor.Process(ApplyRandomParkourSkinsCommand{bot.GetObject().Get<Korvane::ISkinApplicator>()});
+        return bot;
     }
 
 private:
     Engine::Spawner _container;
+    Korvane::ICommandProcessor& _commandProcessor;
 };
 
 } // namespace Tamberlo

@@ -1,0 +1,62 @@
+#include "game/Big Checkpoint/ShopStand.h"
+
+#include "engine/Physics/Collider.h"
+#include "framework/Skins/Commands/DrawCommands.h"
+
+namespace Tamberlo
+{
+using namespace Engine;
+using namespace Korvane;
+
+void ShopStand::Describe(Fields& fields)
+{
+    SkinStand::Describe(fields);
+    fields("playerTag", _playerTag)("rarity", _rarity)("currencyIcon", _currencyIcon)("currencyMesh", _currencyMesh);
+    fields("rarityLocalize", _rarityLocalize)("typeLocalize", _typeLocalize);
+}
+
+void ShopStand::Construct(ICommandProcessor& commandProcessor, Channel<SkinUnlockedEvent>& unlocked,
+                          ParkourLevelModel& levelModel, ICurrencyService& currencyService)
+{
+    SkinStand::Construct(commandProcessor, unlocked);
+    _levelModel = &levelModel;
+    _currencyService = &currencyService;
+}
+
+void ShopStand::Init()
+{
+    if (!_commandProcessor->Process(GenerateParkourLockedMeshSkinCommand{_rarity, [this](Skin& skin) { Offer(skin); }}))
+        return Remove();
+    _rarityLocalize->SetTerm(NameOf(_rarity));
+    _typeLocalize->SetTerm(OfferedSkin()->TypeTerm);
+    _currencyMesh->SetText(std::to_string(Price()));
+    _currencyIcon->SetSprite(PriceDefinition().icon);
+}
+
+void ShopStand::OnTriggerEnter(Collider& other)
+{
+    if (other.GetObject().Tag() == _playerTag && OfferedSkin() && !OfferedSkin()->Unlocked)
+        _levelModel->CurrentShopStand.Set(this);
+}
+
+void ShopStand::OnTriggerExit(Collider& other)
+{
+    if (other.GetObject().Tag() == _playerTag)
+        DismissCustomer();
+}
+
+void ShopStand::Remove()
+{
+    DismissCustomer();
+    SkinStand::Remove();
+}
+
+void ShopStand::DismissCustomer()
+{
+    // The player may be at the next stand already; one that is being destroyed reads as none.
+    const ShopStand* current = _levelModel->CurrentShopStand.Value().Get();
+    if (!current || current == this)
+        _levelModel->CurrentShopStand.Set(nullptr);
+}
+
+} // namespace Tamberlo

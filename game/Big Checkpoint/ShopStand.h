@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Canvas/Graphics/Image.h"
+#include "engine/Canvas/Graphics/LocalizedText.h"
+#include "engine/Canvas/Graphics/Text.h"
+#include "engine/Physics/TriggerListener.h"
+#include "framework/Currency/Logic/ICurrencyService.h"
+#include "game/Big Checkpoint/SkinStand.h"
+#include "game/Level/ParkourLevelModel.h"
+
+namespace Tamberlo
+{
+
+/// Offers a locked skin of one rarity, through the HUD's buy frame, to a player who steps up to it.
+class ShopStand final : public SkinStand, public Engine::TriggerListener
+{
+public:
+    void Describe(Engine::Fields& fields) override;
+    void Construct(Korvane::ICommandProcessor& commandProcessor, Engine::Channel<Korvane::SkinUnlockedEvent>& unlocked,
+                   ParkourLevelModel& levelModel, Korvane::ICurrencyService& currencyService);
+
+    /// Draws the skin; with none left to offer the stand removes itself.
+    void Init();
+    const Korvane::CurrencyDefinition& PriceDefinition() const
+    {
+        return _currencyService->GetCurrencyDefinition(OfferedSkin()->currencyId);
+    }
+    std::int64_t Price() const { return OfferedSkin()->currencyAmount; }
+
+private:
+    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnTriggerExit(Engine::Collider& other) override;
+    void OnDeactivate() override { DismissCustomer(); }
+    void Remove() override;
+    void DismissCustomer();
+
+    std::string _playerTag = "Player";
+    Korvane::Rarity _rarity = Korvane::Rarity::COMMON;
+    Engine::Handle<Engine::Image> _currencyIcon;
+    Engine::Handle<Engine::Text> _currencyMesh;
+    Engine::Handle<Engine::LocalizedText> _rarityLocalize;
+    Engine::Handle<Engine::LocalizedText> _typeLocalize;
+    ParkourLevelModel* _levelModel = nullptr;
+    Korvane::ICurrencyService* _currencyService = nullptr;
+};
+
+} // namespace Tamberlo
