@@ -1,4 +1,5 @@
 #include "engine/Core/Random.h"
+#include "engine/Render/Renderer.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"
 #include "framework/Saving/ISavingService.h"
 #include "framework/Skins/Commands/DrawCommands.h"
@@ -179,6 +180,25 @@ TEST_F(Skins, TheBuyFrameClosesWithItsStandAndStandsDrawOnlyPricedSkins)
     for (int draw = 0; draw < 50; ++draw)
         EXPECT_TRUE(game.Send(GenerateParkourLockedMeshSkinCommand{
             Rarity::EPIC, [](Skin& skin) { EXPECT_TRUE(skin.unlockByCurrency) << skin.ID; }}));
+}
+
+TEST_F(Skins, ReceivedSkinsAreShownInTurnAndFogReturnsWithTheLastScreen)
+{
+    const bool& fog = game.Get<Renderer>().environment.fog.enabled;
+    ASSERT_TRUE(fog);
+    Show(HatSkin);
+    game.Get<IUIService>().OpenScreen(ScreenIds::SkinSelector);
+    game.Send(UnlockSkinCommand{"hat_wizard", true, "test"});
+    game.Send(UnlockSkinCommand{"glider_dragon", true, "test"});
+    Wardrobe().Close();
+    for (const char* slot : {"Hat", "Glider"})
+    {
+        EXPECT_FALSE(fog);
+        EXPECT_EQ(game.TextOf("Received Skin Screen/Slot Name"), slot);
+        game.Click("Received Skin Screen/OK");
+    }
+    EXPECT_FALSE(game.IsOpen(ScreenIds::SkinReceived));
+    EXPECT_TRUE(fog);
 }
 
 TEST_F(Skins, AnUnreadableOutfitCountsAsNeverSaved)

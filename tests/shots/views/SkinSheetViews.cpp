@@ -21,9 +21,11 @@ void ShootSheet(std::string_view detail, std::initializer_list<SkinSlot> slots, 
     for (const SkinSlot slot : slots)
         for (Skin* skin : studio.Get<ISkinsRegistry>().TypeSkinMap().Get(slot))
         {
-            Object& cell = studio.Spawn(slot == SkinSlot::GliderSkin ? R"({"ModelView": {"framing": {"center": [0, 1.8, 0], "radius": 1.8}}, "children": [
+            Object& cell = studio.Spawn(
+                slot == SkinSlot::GliderSkin
+                    ? R"({"ModelView": {"framing": {"center": [0, 1.8, 0], "radius": 1.8}}, "children": [
                 {"name": "Model", "template": "Skins/Dressed Model", "children": [{"name": "Glider", "MeshRenderer": {}}]}]})"
-                : R"({"ModelView": {"framing": {"center": [0, 1.05, 0], "radius": 0.75}}, "children": [{"name": "Model", "template": "Skins/Dressed Model"}]})");
+                    : R"({"ModelView": {"framing": {"center": [0, 1.05, 0], "radius": 0.82}}, "children": [{"name": "Model", "template": "Skins/Dressed Model"}]})");
             cell.SetParent(sheet.Find("Grid"));
             Object& model = *cell.Find("Model");
             model.SetLocalRotation(Yaw(yaw));
@@ -49,7 +51,7 @@ void ShootAll(const std::string& pose, const char* clip, float yaw)
 TEST(SkinSheets, All)
 {
     ShootAll("standing", "Idle", 20);
-    ShootAll("jumping", "Jump", 120);
+    ShootAll("jumping", "Jump", 50);
 }
 
 } // namespace
