@@ -8,8 +8,8 @@ namespace Tamberlo
 {
 using namespace Engine;
 
-HeadlessApplication::HeadlessApplication()
-    : _application({.assetsFolder = AssetsFolder(), .storage = &_storage, .web = &_web, .calendar = &_calendar,
+HeadlessApplication::HeadlessApplication(Window* window)
+    : _application({.assetsFolder = AssetsFolder(), .storage = &_storage, .web = &_web, .calendar = &_calendar, .window = window,
                     .logSink = [this](LogLevel level, std::string_view message) { Write(level, message); }})
 {
 }

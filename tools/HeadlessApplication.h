@@ -10,11 +10,12 @@
 namespace Tamberlo
 {
 
-/// An application over the shipped assets that has no window, makes no sound and leaves no file behind.
+/// An application over the shipped assets that shows nothing, makes no sound and leaves no file behind.
 class HeadlessApplication
 {
 public:
-    HeadlessApplication();
+    /// With a hidden window, which outlives it, it can take pictures.
+    explicit HeadlessApplication(Engine::Window* window = nullptr);
 
     Engine::Application& App() { return _application; }
     /// How many errors have been logged, for a command whose result they would put in doubt.

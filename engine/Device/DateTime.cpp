@@ -28,6 +28,16 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 {
 }
 
+int DateTime::Year() const
+{
+    return static_cast<int>(DateOf(_ticks).year());
+}
+
+int DateTime::Month() const
+{
+    return static_cast<int>(static_cast<unsigned>(DateOf(_ticks).month()));
+}
+
 int DateTime::Day() const
 {
     return static_cast<int>(static_cast<unsigned>(DateOf(_ticks).day()));
@@ -35,10 +45,8 @@ int DateTime::Day() const
 
 std::string DateTime::ToString() const
 {
-    const std::chrono::year_month_day date = DateOf(_ticks);
     const std::int64_t seconds = _ticks % TicksPerDay / TicksPerSecond;
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", static_cast<int>(date.year()),
-                       static_cast<unsigned>(date.month()), Day(), seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", Year(), Month(), Day(), seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 } // namespace Engine

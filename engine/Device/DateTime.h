@@ -23,7 +23,9 @@ public:
     std::int64_t Ticks() const { return _ticks; }
     /// The midnight at which its day began.
     DateTime Date() const { return DateTime(_ticks - _ticks % TicksPerDay); }
-    /// The day of the month, from 1.
+    int Year() const;
+    /// These two count from 1.
+    int Month() const;
     int Day() const;
 
     DateTime AddDays(int days) const { return DateTime(_ticks + days * TicksPerDay); }

@@ -4,6 +4,7 @@
 #include "engine/Character/NormalMovement.h"
 #include "engine/Container/Channel.h"
 #include "framework/Player/PlayerEvents.h"
+#include "framework/Player/PlayerPaths.h"
 #include "framework/Pool/PooledEffects.h"
 
 // How the player's jumps, steps and finds show.
@@ -62,5 +63,13 @@ private:
     Engine::Handle<Engine::AudioSource> _collectedAudioSource;
     const Engine::Channel<CoinCollectedEvent>* _coinCollectedSubscriber = nullptr;
 };
+
+/// The pools that the jump and footstep effects are taken from.
+inline void CreatePlayerEffectPools(Engine::Scope& scope)
+{
+    CreateEffectPool(scope, PlayerPoolIds::PlayerJumpVfx, PlayerPaths::PlayerJumpVfx, 4);
+    CreateEffectPool(scope, PlayerPoolIds::PlayerDoubleJumpVfx, PlayerPaths::PlayerDoubleJumpVfx, 4);
+    CreateEffectPool(scope, PlayerPoolIds::PlayerStepVfx, PlayerPaths::PlayerStepVfx, 15);
+}
 
 } // namespace Korvane

@@ -1,6 +1,5 @@
 #include "framework/Cloud/CloudKeys.h"
-#include "framework/Player/PlayerPaths.h"
-#include "framework/Pool/PooledEffects.h"
+#include "framework/Player/PlayerEffects.h"
 #include "game/Bootstrap/GameLoader.h"
 #include "game/Pickups/PresentConfiguration.h"
 
@@ -12,9 +11,7 @@ using namespace Korvane;
 Routine GameLoader::InitializePools()
 {
     co_await NextFrame();
-    CreateEffectPool(_scope, PlayerPoolIds::PlayerJumpVfx, PlayerPaths::PlayerJumpVfx, 4);
-    CreateEffectPool(_scope, PlayerPoolIds::PlayerDoubleJumpVfx, PlayerPaths::PlayerDoubleJumpVfx, 4);
-    CreateEffectPool(_scope, PlayerPoolIds::PlayerStepVfx, PlayerPaths::PlayerStepVfx, 15);
+    CreatePlayerEffectPools(_scope);
     SetLoadingStageCompleted(LoadingStage::POOLS);
 }
 

@@ -1,17 +1,13 @@
 #include "tools/Bots/TrialScope.h"
 
 #include "engine/Application.h"
-#include "engine/Scene/ComponentRegistry.h"
 #include "framework/Player/PlayerModel.h"
 #include "framework/Sound/SoundModel.h"
-#include "game/Bootstrap/GameComponents.h"
 #include "game/Bootstrap/RootRegistrations.h"
 #include "game/Parkour/ParkourEvents.h"
 #include "game/Pickups/PresentFactory.h"
 #include "services/OutsideServices.h"
-#include "tools/Bots/AITest.h"
-#include "tools/Bots/BotsCompletionTestManager.h"
-#include "tools/Bots/CourseMarkers.h"
+#include "tools/DeveloperComponents.h"
 
 namespace Tamberlo
 {
@@ -40,12 +36,7 @@ void Configure(ScopeBuilder& builder)
 
 void LaunchTrialScope(Application& application)
 {
-    ComponentRegistry& registry = application.Components();
-    RegisterGameComponents(registry);
-    registry.Add<AITest>("AITest");
-    registry.Add<BotsCompletionTestManager>("BotsCompletionTestManager");
-    registry.Add<CourseMarkers>("CourseMarkers");
-
+    RegisterDeveloperComponents(application.Components());
     application.Launch(Configure);
     application.Get<PresentFactory>().Init();
 }

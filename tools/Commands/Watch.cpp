@@ -1,5 +1,4 @@
 #include "engine/Application.h"
-#include "engine/Device/Desktop/Desktop.h"
 #include "engine/Device/Desktop/Folders.h"
 #include "tools/Bots/AITest.h"
 #include "tools/Bots/ElementNames.h"
@@ -16,8 +15,7 @@ int RunWatch(Arguments arguments)
     Assets assets(AssetsFolder());
     const std::string path = ElementPaths(assets, arguments).front();
 
-    // Under a name of its own, so that it never touches the game's save.
-    return RunOnDesktop({"Korvane", "Tamberlo Dev", "UI/Icon"},
+    return RunInWindow(
                         [&](Application& application)
                         {
                             LaunchTrialScope(application);
