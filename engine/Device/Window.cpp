@@ -2,6 +2,7 @@
 
 #include "engine/Device/Surface.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -90,6 +91,11 @@ void Window::SetIcon(std::string_view svg)
 {
     const Picture icon = Picture::FromSvg(svg, IconSize, IconSize);
     SDL_SetWindowIcon(_window.get(), ViewAsSurface(icon).get());
+}
+
+void Window::FinishDrawing()
+{
+    glFinish();
 }
 
 void Window::Swap()

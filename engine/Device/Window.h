@@ -44,6 +44,8 @@ public:
 
     /// Shows what has been drawn.
     void Swap();
+    /// Waits until all that was asked for has been drawn, to time a frame that is never shown.
+    void FinishDrawing();
 
 private:
     Subsystem _video;

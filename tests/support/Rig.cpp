@@ -68,8 +68,9 @@ Object& Rig::Spawn(std::string_view json, const Placement& placement)
 
 void Rig::Frames(int count)
 {
+    const auto frame = [this] { _application->Frame(frameSeconds); };
     for (int i = 0; i < count; ++i)
-        _application->Frame(frameSeconds);
+        aroundFrame ? aroundFrame(frame) : frame();
 }
 
 void Rig::Run(float seconds)

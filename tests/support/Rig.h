@@ -45,6 +45,8 @@ public:
 
     TestCalendar calendar;
     double frameSeconds = 1.0 / 60;
+    /// When set, it is given each frame to run, for whoever measures them.
+    std::function<void(const std::function<void()>& frame)> aroundFrame;
     /// Every line logged, of any level.
     std::vector<std::string> lines;
 

@@ -1,0 +1,192 @@
+#include "bench/MeteredGame.h"
+#include "bench/Process.h"
+#include "engine/Character/CharacterActor.h"
+#include "engine/Device/Desktop/Folders.h"
+#include "engine/Device/Window.h"
+#include "engine/Render/Renderer.h"
+#include "framework/UI/IUIService.h"
+#include "framework/UI/ScreenIds.h"
+#include "game/Level/LevelCheckpoint.h"
+#include "game/Level/ParkourLevelModel.h"
+#include "game/Player/ParkourPlayer.h"
+
+#include <benchmark/benchmark.h>
+
+// Each plays its scene once, and its figures are its counters. Those that draw come first, so that the peak of memory
+// is theirs and the launch finds the graphics driver still unloaded.
+namespace Bench
+{
+using namespace Engine;
+using namespace Korvane;
+using namespace Tamberlo;
+using namespace Testing;
+namespace
+{
+
+using Figures = benchmark::UserCounters;
+
+/// Budget: 1.5 s. A frame that is done early still waits for a 60 Hz display.
+Figures SecondLaunch()
+{
+    MeteredGame first;
+    first.Play();
+    first.Quit();
+
+    const double start = WallMilliseconds();
+    Window window({.hidden = true});
+    MeteredGame game(&window, &first.Get<IStorage>());
+    game.Start();
+    game.RunUntil([&] { return !PlayerOf(game).IsRespawning(); });
+    double total = WallMilliseconds() - start;
+    for (const double frame : game.TakeCosts().milliseconds)
+        total += std::max(game.frameSeconds * 1000 - frame, 0.0);
+    return {{"seconds", total / 1000}};
+}
+
+/// Budgets: 30 ms, 100 calls and 200 MiB.
+Figures DrawnFrames()
+{
+    Window window({.size = {1280, 720}, .hidden = true});
+    MeteredGame game(&window);
+    Autopilot pilot = game.Play();
+    game.CallBots();
+    game.Run(2);
+    Figures figures{{"hub_ms", game.TakeCosts().Median()}, {"hub_draw_calls", game.Get<Renderer>().DrawCalls()}};
+
+    pilot.RunTo(2);
+    figures["bots"] = game.BotCount();
+    const MeteredGame::Costs course = game.TakeCosts();
+    figures["course_ms"] = course.Median();
+    figures["course_worst_ms"] = course.Worst();
+    figures["peak_MiB"] = PeakResidentMebibytes();
+    return figures;
+}
+
+/// Budget: none at all in ten seconds of running and jumping in which nothing is won or lost.
+Figures SteadyRunning()
+{
+    MeteredGame game;
+    Autopilot pilot = game.Play();
+    const auto runInCircles = [&]
+    {
+        for (int frame = 0; frame < 600; ++frame)
+            pilot.Steer(Yaw(static_cast<float>(frame) * 6) * Axis::Forward, frame % 120 == 60 || frame % 120 == 80);
+    };
+    game.CallBots();
+    runInCircles();
+    game.TakeCosts();
+    runInCircles();
+    return {{"allocations", game.TakeCosts().allocations}, {"bots", game.BotCount()}};
+}
+
+/// Budgets: 0.3 ms for the median, and 8 ms for the worst.
+Figures UndrawnFrames()
+{
+    MeteredGame game;
+    Autopilot pilot = game.Play();
+    Figures figures;
+    std::vector<double> running;
+    double nextPart = 0;
+    for (int part = 0; part < 4; ++part)
+    {
+        for (int checkpoint = 1; checkpoint <= LevelOf(game).TotalCheckpoints.Value(); ++checkpoint)
+        {
+            game.CallBots();
+            if (!pilot.RunTo(checkpoint))
+                throw std::runtime_error("the autopilot is stuck");
+            figures["bots"] = std::max<double>(figures["bots"], game.BotCount());
+        }
+        const auto frames = game.TakeCosts().milliseconds;
+        running.insert(running.end(), frames.begin(), frames.end());
+        game.GoToNextPart();
+        nextPart = std::max(nextPart, game.TakeCosts().Worst());
+    }
+    const MeteredGame::Costs costs{running};
+    figures["median_ms"] = costs.Median();
+    figures["worst_ms"] = costs.Worst();
+    figures["worst_next_part_ms"] = nextPart;
+    return figures;
+}
+
+/// Budget: 8 ms for the worst frame of each screen's first opening.
+Figures OpeningScreens()
+{
+    MeteredGame game;
+    game.Play();
+    IUIService& ui = game.Get<IUIService>();
+    Figures figures;
+    const auto open = [&](const std::string& id, const std::function<void()>& action)
+    {
+        game.Charge(action);
+        game.Run(1);
+        if (!game.IsOpen(id))
+            throw std::runtime_error(id + " did not open");
+        figures[id] = game.TakeCosts().Worst();
+        ui.GetScreen(id).Close();
+        game.Frames();
+    };
+    using namespace ScreenIds;
+    for (const char* id : {Shop, Settings, "LANGUAGE", ParkourFailedPopup, ParkourVictoryPopup, Roulette, DailyBonus, "CHAIN_OFFERS", AdsStarterPack, RateScreen, AdsCountdown})
+        open(id, [&] { ui.OpenScreen(id); });
+    return figures;
+}
+
+/// Budget: 5 % more after 200 parts than after 5. Parts differ, so each figure is taken over the next twenty.
+Figures LongPlay()
+{
+    MeteredGame game;
+    game.Play();
+    const auto rushThrough = [&](int parts)
+    {
+        double heap = 0;
+        for (int part = 0; part < parts; ++part)
+        {
+            for (const auto& checkpoint : std::vector(LevelOf(game).CurrentCheckpoints))
+            {
+                PlayerOf(game).Teleport(*checkpoint->TeleportPoint);
+                game.Run(0.25f);
+            }
+            game.GoToNextPart();
+            game.lines = {};
+            heap += HeapMebibytes() / parts;
+        }
+        return std::pair(heap, game.TakeCosts().Median());
+    };
+    rushThrough(5);
+    const auto [earlyHeap, earlyFrame] = rushThrough(20);
+    rushThrough(175);
+    const auto [lateHeap, lateFrame] = rushThrough(20);
+    return {{"heap_MiB", earlyHeap}, {"heap_growth_percent", (lateHeap / earlyHeap - 1) * 100},
+            {"frame_ms", earlyFrame}, {"frame_growth_percent", (lateFrame / earlyFrame - 1) * 100}, {"parts", LevelOf(game).LevelCompletedCount.Value()}};
+}
+
+/// Budget: 15 MiB.
+Figures ExecutableAndAssets()
+{
+    namespace fs = std::filesystem;
+    std::uintmax_t bytes = fs::file_size(AssetsFolder().parent_path() / "tamberlo");
+    for (const auto& entry : fs::recursive_directory_iterator(AssetsFolder(), fs::directory_options::follow_directory_symlink))
+        bytes += entry.is_regular_file() ? entry.file_size() : 0;
+    return {{"MiB", static_cast<double>(bytes) / (1024 * 1024)}};
+}
+
+template <Figures (*Scene)()>
+void Once(benchmark::State& state)
+{
+    for (auto _ : state)
+        state.counters = Scene();
+}
+
+#define BUDGET(scene) BENCHMARK(Once<scene>)->Name(#scene)->Iterations(1)->Unit(benchmark::kSecond)
+
+BUDGET(SecondLaunch);
+BUDGET(DrawnFrames);
+BUDGET(SteadyRunning);
+BUDGET(UndrawnFrames);
+BUDGET(OpeningScreens);
+BUDGET(LongPlay);
+BUDGET(ExecutableAndAssets);
+
+} // namespace
+
+} // namespace Bench
