@@ -30,7 +30,10 @@ double MeteredGame::Costs::Worst() const
 }
 
 MeteredGame::MeteredGame(Window* window, IStorage* storage)
-    : Game({.mobile = true, .start = false, .adjust = [=](ApplicationSettings& settings)
+    : Game({.mobile = true,
+            .start = false,
+            .adjust =
+                [=](ApplicationSettings& settings)
             {
                 settings.window = window;
                 settings.storage = storage ? storage : settings.storage;
@@ -80,7 +83,7 @@ int MeteredGame::BotCount()
 
 void MeteredGame::GoToNextPart()
 {
-    RunUntil([this] { return TryFind("Victory Screen/Claim"); });
+    Run(3);
     Click("Victory Screen/Claim");
     Run(1);
     PlayerOf(*this).actor->Teleport(Find("Finish/Portal").Position());
