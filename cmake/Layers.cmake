@@ -9,15 +9,15 @@ target_precompile_headers(common-headers PRIVATE
 
 function(use_common_headers target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_compile_options(${target} PRIVATE -pthread)
+    target_compile_options(${target} PRIVATE ${THREAD_OPTIONS})
     target_precompile_headers(${target} REUSE_FROM common-headers)
 endfunction()
-target_compile_options(common-headers PRIVATE -pthread)
+target_compile_options(common-headers PRIVATE ${THREAD_OPTIONS})
 
-# A layer is the library of every source in its folder, less the programs' entry points.
+# A layer is the library of every source in its folder, less the programs' entry points and the other platform's devices.
 function(add_layer name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${name}/*.cpp)
-    list(FILTER sources EXCLUDE REGEX "Main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "Main\\.cpp$|/engine/Device/${OTHER_PLATFORM}/")
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARGN})
     use_common_headers(${name})

@@ -8,14 +8,30 @@ if(TAMBERLO_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Both only make rebuilding faster, and are used where they happen to be installed.
+# ccache and mold only make rebuilding faster, and are used where they happen to be installed.
 find_program(CCACHE ccache)
-if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
-    add_compile_options(-fpch-preprocess)
-endif()
 find_program(MOLD mold)
-if(MOLD)
-    add_link_options(-fuse-ld=mold)
+set(with_cache_settings env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+    CCACHE_SLOPPINESS=pch_defines,time_macros)
+
+if(EMSCRIPTEN)
+    set(OTHER_PLATFORM Desktop)
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fexceptions>)
+    add_link_options(-fexceptions)
+    if(CCACHE)
+        # Emscripten's driver is a script, which puts the cache in front of the real compiler.
+        set(CMAKE_C_COMPILER_LAUNCHER ${with_cache_settings} EM_COMPILER_WRAPPER=${CCACHE})
+        set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_C_COMPILER_LAUNCHER})
+        add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    endif()
+else()
+    set(OTHER_PLATFORM Browser)
+    set(THREAD_OPTIONS -pthread)
+    if(CCACHE)
+        set(CMAKE_CXX_COMPILER_LAUNCHER ${with_cache_settings} ${CCACHE})
+        add_compile_options(-fpch-preprocess)
+    endif()
+    if(MOLD)
+        add_link_options(-fuse-ld=mold)
+    endif()
 endif()

@@ -7,6 +7,9 @@ build_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
 )
 
+phone_packages=(emscripten dpkg-dev python3)
+phone_source_packages=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype bullet fmtlib)
+
 # Installs those of the given packages that are missing.
 install_packages() {
     local missing=() as_root=() package

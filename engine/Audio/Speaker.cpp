@@ -1,6 +1,7 @@
 #include "engine/Audio/Speaker.h"
 
 #include "engine/Audio/AudioClip.h"
+#include "engine/Device/Platform.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -12,14 +13,15 @@ namespace Engine
 namespace
 {
 
-constexpr int BufferFrames = 512;
+/// A change of volume is spread over this many frames of sound, or it would click.
+constexpr int FadeFrames = 512;
 
 } // namespace
 
 Speaker::Speaker() : _audio(SDL_INIT_AUDIO)
 {
     if (!_audio.IsRunning() ||
-        Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) != 0)
+        Mix_OpenAudioDevice(AudioClip::SampleRate, AUDIO_S16SYS, 2, SoundBufferFrames(), nullptr, 0) != 0)
         throw std::runtime_error(SDL_GetError());
     Mix_AllocateChannels(ChannelCount);
 }
@@ -72,7 +74,7 @@ void Speaker::ApplyFader(int, void* stream, int size, void* data)
     const Vec2 target{fader.target[0].load(), fader.target[1].load()};
     for (int frame = 0; frame < frames; ++frame)
     {
-        fader.current += glm::clamp(target - fader.current, -1.0f / BufferFrames, 1.0f / BufferFrames);
+        fader.current += glm::clamp(target - fader.current, -1.0f / FadeFrames, 1.0f / FadeFrames);
         for (int side = 0; side < 2; ++side, ++samples)
             *samples = static_cast<std::int16_t>(*samples * fader.current[side]);
     }

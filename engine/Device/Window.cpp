@@ -1,5 +1,6 @@
 #include "engine/Device/Window.h"
 
+#include "engine/Device/Platform.h"
 #include "engine/Device/Surface.h"
 
 #include <GLES3/gl3.h>
@@ -14,7 +15,6 @@ namespace
 {
 
 constexpr int IconSize = 128;
-constexpr int SmallestSide = 320;
 
 /// Sets the hints that SDL reads as its video starts, and names that subsystem.
 std::uint32_t PrepareVideo(const WindowSettings& settings)
@@ -63,7 +63,7 @@ Window::Window(const WindowSettings& settings)
 
     SDL_GL_SetSwapInterval(settings.hidden ? 0 : 1);
     if (!settings.hidden)
-        SDL_SetWindowMinimumSize(_window.get(), SmallestSide, SmallestSide);
+        SDL_SetWindowMinimumSize(_window.get(), settings.smallestSide, settings.smallestSide);
     // Nothing is ever typed, and an input method would swallow the movement keys.
     SDL_StopTextInput();
 }
@@ -84,7 +84,10 @@ glm::ivec2 Window::PointSize() const
 
 SafeArea Window::GetSafeArea() const
 {
-    return {Vec2{0}, Vec2(PixelSize())};
+    const ScreenInsets insets = GetScreenInsets();
+    const Vec2 size = PixelSize();
+    const Vec2 density = size / Vec2(glm::max(PointSize(), 1));
+    return {Vec2(insets.left, insets.bottom) * density, size - Vec2(insets.right, insets.top) * density};
 }
 
 void Window::SetIcon(std::string_view svg)

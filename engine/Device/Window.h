@@ -17,6 +17,8 @@ struct WindowSettings
     std::string title;
     /// Points; a dense display gives more pixels than that.
     glm::ivec2 size{1280, 720};
+    /// Points below which the player cannot shrink either side.
+    int smallestSide = 320;
     /// A hidden window needs no display, has exactly `size` pixels and never waits for a refresh.
     bool hidden = false;
 };

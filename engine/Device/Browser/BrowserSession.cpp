@@ -1,0 +1,76 @@
+#include "engine/Device/Browser/BrowserSession.h"
+
+#include "engine/Core/Time.h"
+#include "engine/Device/Browser/Inspection.h"
+#include "engine/Device/Browser/Page.h"
+#include "engine/Device/Input.h"
+#include "engine/Device/Preferences.h"
+#include "engine/Scene/World.h"
+
+#include <random>
+
+namespace Engine
+{
+namespace
+{
+
+/// Seconds by which a refresh may come early and still get its frame; refreshes are never quite regular.
+constexpr double Leeway = 0.004;
+
+DeviceTraits DescribeBrowser()
+{
+    return {.isMobile = PageIsTouchDevice(),
+            .language = *TakeText(PageLanguage()),
+            .openBrowser = [](const std::string& address) { return PageOpen(address.c_str()); }};
+}
+
+} // namespace
+
+BrowserSession::BrowserSession(const std::string& title)
+    : _window({.title = title, .smallestSide = 1}),
+      _application({.assetsFolder = "/assets",
+                    .storage = &_storage,
+                    .web = &_web,
+                    .calendar = &_calendar,
+                    .device = DescribeBrowser(),
+                    .audible = true,
+                    .window = &_window,
+                    .seed = std::random_device()()}),
+      _events(_window, _application.Get<Input>(), _application.Get<Device>())
+{
+}
+
+void BrowserSession::Refresh(double now)
+{
+    if (now < _nextFrame - Leeway)
+        return;
+    const int rate = _application.Get<Time>().targetFrameRate;
+    _nextFrame = std::max(_nextFrame + (rate > 0 ? 1.0 / rate : 0), now);
+
+    PumpEvents();
+    if (_application.Get<Device>().IsPaused())
+        return;
+    _application.Frame(now - _lastFrame.value_or(now - Time::FixedStep));
+    _lastFrame = now;
+}
+
+void BrowserSession::SetHidden(bool isHidden)
+{
+    PumpEvents();
+    _application.Get<World>().Guarded("Pausing", [&] { _application.Get<Device>().SetPaused(isHidden); });
+    _application.Get<Preferences>().Flush();
+    _lastFrame.reset();
+}
+
+const char* BrowserSession::Report(std::string_view objectName)
+{
+    _report = Inspect(_application, objectName).Dump();
+    return _report.c_str();
+}
+
+void BrowserSession::PumpEvents()
+{
+    _application.Get<World>().Guarded("Window events", [&] { _events.Pump(); });
+}
+
+} // namespace Engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+// What the web page does for the game. The functions are written in Page.js.
+extern "C"
+{
+    bool PageIsTouchDevice();
+    /// A lower-case code, such as "es".
+    char* PageLanguage();
+    /// What a notch covers of the "left", "bottom", "right" or "top" edge, in points.
+    float PageInset(const char* edge);
+    bool PageOpen(const char* address);
+
+    /// Uncovers the game. From now on the page calls the functions that Browser.cpp exports, with this session.
+    void PageStarted(void* session);
+    /// Covers the game with the news that it cannot go on.
+    void PageFailed();
+
+    /// Each returns the reason why the browser refused, or null. A missing item reads as null.
+    char* PageReadItem(const char* name, char** text);
+    char* PageWriteItem(const char* name, const char* text, std::size_t size);
+    char* PageRemoveItem(const char* name);
+
+    /// Starts a request and returns its number. Without a body it is a GET.
+    int PageSend(const char* url, const char* body, std::size_t size, const char* contentType, float timeout,
+                 std::size_t maxBytes);
+    /// Null while the request runs; then its outcome as JSON.
+    char* PageResponse(int request);
+    /// Forgets a request, and gives it up if it still runs.
+    void PageAbandon(int request);
+}
+
+namespace Engine
+{
+
+/// Copies and frees a text that the page has returned.
+inline std::optional<std::string> TakeText(char* text)
+{
+    const std::unique_ptr<char, void (*)(void*)> owner(text, std::free);
+    return text ? std::optional<std::string>(text) : std::nullopt;
+}
+
+} // namespace Engine
