@@ -1,8 +1,9 @@
 #include "bench/Process.h"
 
-#include <ctime>
 #include <malloc.h>
 #include <sys/resource.h>
+
+#include <ctime>
 
 namespace
 {
@@ -21,37 +22,46 @@ double Milliseconds(clockid_t clock)
 // Counted here and not in `operator new`, which the physics and the C libraries go round.
 extern "C"
 {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* block, std::size_t size);
+    void* __libc_malloc(std::size_t size);
+    void* __libc_calloc(std::size_t count, std::size_t size);
+    void* __libc_realloc(void* block, std::size_t size);
 
-void* malloc(std::size_t size) noexcept
-{
-    ++allocations;
-    return __libc_malloc(size);
-}
+    void* malloc(std::size_t size) noexcept
+    {
+        ++allocations;
+        return __libc_malloc(size);
+    }
 
-void* calloc(std::size_t count, std::size_t size) noexcept
-{
-    ++allocations;
-    return __libc_calloc(count, size);
-}
+    void* calloc(std::size_t count, std::size_t size) noexcept
+    {
+        ++allocations;
+        return __libc_calloc(count, size);
+    }
 
-void* realloc(void* block, std::size_t size) noexcept
-{
-    ++allocations;
-    return __libc_realloc(block, size);
-}
+    void* realloc(void* block, std::size_t size) noexcept
+    {
+        ++allocations;
+        return __libc_realloc(block, size);
+    }
 }
 
 namespace Bench
 {
 
-double WallMilliseconds() { return Milliseconds(CLOCK_MONOTONIC); }
+double WallMilliseconds()
+{
+    return Milliseconds(CLOCK_MONOTONIC);
+}
 
-double CpuMilliseconds() { return Milliseconds(CLOCK_THREAD_CPUTIME_ID); }
+double CpuMilliseconds()
+{
+    return Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
 
-std::int64_t Allocations() { return allocations; }
+std::int64_t Allocations()
+{
+    return allocations;
+}
 
 double HeapMebibytes()
 {

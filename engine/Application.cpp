@@ -78,7 +78,8 @@ struct Application::Systems
     Tweens tweens{world};
     Localization localization{assets, log};
     CanvasSystem canvases{assets};
-    std::unique_ptr<CanvasRenderer> canvasRenderer = renderer.IsDrawing() ? std::make_unique<CanvasRenderer>(assets, renderer, canvases) : nullptr;
+    std::unique_ptr<CanvasRenderer> canvasRenderer =
+        renderer.IsDrawing() ? std::make_unique<CanvasRenderer>(assets, renderer, canvases) : nullptr;
 
     ScopeStack scopes{log};
     Scenes scenes{world, assets, scopes};

@@ -1,6 +1,10 @@
 #include "framework/FrameworkComponents.h"
 
 #include "engine/Scene/ComponentRegistry.h"
+#include "framework/Ads/UI/UIAdsCountdownScreen.h"
+#include "framework/Ads/UI/UIFailedAdsScreen.h"
+#include "framework/Ads/UI/UIPrivacyButton.h"
+#include "framework/Ads/UI/UIRewardedAdScreen.h"
 #include "framework/Camera/Cameras.h"
 #include "framework/Currency/UI/UICurrencyBuyButton.h"
 #include "framework/Currency/UI/UICurrencyCounter.h"
@@ -11,6 +15,8 @@
 #include "framework/Modules/Utils/PlatformOnly.h"
 #include "framework/Modules/Utils/Singletoner.h"
 #include "framework/Notification/UIAlarmCounter.h"
+#include "framework/Rate/UIRatePopUp.h"
+#include "framework/Rate/UiStarAnimation.h"
 #include "framework/Rewards/UI/UIRewardFrame.h"
 #include "framework/Scenes/UISceneLoadButton.h"
 #include "framework/Sound/UIButtonSound.h"
@@ -21,12 +27,6 @@
 #include "framework/UI/UICountDown.h"
 #include "framework/UI/UIDecorations.h"
 #include "framework/UI/UIObjectRotator.h"
-#include "framework/Ads/UI/UIAdsCountdownScreen.h"
-#include "framework/Ads/UI/UIFailedAdsScreen.h"
-#include "framework/Ads/UI/UIRewardedAdScreen.h"
-#include "framework/Ads/UI/UIPrivacyButton.h"
-#include "framework/Rate/UIRatePopUp.h"
-#include "framework/Rate/UiStarAnimation.h"
 #include "framework/UI/UIRoot.h"
 
 namespace Korvane

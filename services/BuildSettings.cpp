@@ -12,8 +12,10 @@ void PriceSettings::Describe(Engine::Fields& fields)
 
 void BuildSettings::Describe(Engine::Fields& fields)
 {
-    const auto address = [&](std::string_view name, std::string& url)
-    { fields(name, url).Require(name, url.empty() || url.starts_with("https://"), "must be empty or an https address"); };
+    const auto address = [&](std::string_view name, std::string& url) {
+        fields(name, url).Require(name, url.empty() || url.starts_with("https://"),
+                                  "must be empty or an https address");
+    };
 
     fields("version", version)("caFile", caFile);
     address("remoteConfigUrl", remoteConfigUrl);

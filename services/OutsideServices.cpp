@@ -9,16 +9,16 @@
 #include "engine/Device/IStorage.h"
 #include "engine/Device/IWebClient.h"
 #include "engine/Device/Preferences.h"
+#include "engine/Scene/ComponentRegistry.h"
+#include "services/Ads/HouseAdCard.h"
+#include "services/Ads/HouseAds.h"
 #include "services/Analytics/FlatAnalyticsClient.h"
 #include "services/Analytics/JsonAnalyticsClient.h"
+#include "services/Consent/ConsentForm.h"
+#include "services/Consent/FormConsentService.h"
 #include "services/Consent/StoredConsent.h"
 #include "services/Remote/WebRemoteValues.h"
 #include "services/Review/StorePageReview.h"
-#include "services/Ads/HouseAds.h"
-#include "services/Ads/HouseAdCard.h"
-#include "services/Consent/ConsentForm.h"
-#include "services/Consent/FormConsentService.h"
-#include "engine/Scene/ComponentRegistry.h"
 #include "services/Store/PriceList.h"
 
 namespace Services
@@ -28,7 +28,8 @@ using namespace Engine;
 
 void RegisterOutsideServices(ScopeBuilder& builder)
 {
-    builder.Made<BuildSettings>([](Scope& scope) { return scope.Resolve<Assets>().Read<BuildSettings>(BuildSettings::Path); });
+    builder.Made<BuildSettings>([](Scope& scope)
+                                { return scope.Resolve<Assets>().Read<BuildSettings>(BuildSettings::Path); });
     builder.Made<OutboxContext>(
         [](Scope& scope) -> OutboxContext
         {

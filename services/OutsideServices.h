@@ -4,7 +4,7 @@ namespace Engine
 {
 class ComponentRegistry;
 class ScopeBuilder;
-}
+} // namespace Engine
 
 namespace Services
 {

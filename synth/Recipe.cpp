@@ -13,8 +13,11 @@ using nlohmann::json;
 
 static void from_json(const json& value, Wave& wave)
 {
-    const std::map<std::string, Wave> waves{{"sine", Wave::Sine}, {"triangle", Wave::Triangle}, {"square", Wave::Square},
-                                            {"saw", Wave::Saw}, {"noise", Wave::Noise}};
+    const std::map<std::string, Wave> waves{{"sine", Wave::Sine},
+                                            {"triangle", Wave::Triangle},
+                                            {"square", Wave::Square},
+                                            {"saw", Wave::Saw},
+                                            {"noise", Wave::Noise}};
     const auto found = waves.find(value.get<std::string>());
     if (found == waves.end())
         throw std::invalid_argument("there is no such wave");
@@ -80,12 +83,14 @@ Track ReadTrack(Reader read, Phrase phrase)
     read("wave", voice.wave)("overtones", voice.overtones);
     read("attack", voice.attack)("decay", voice.decay)("sustain", voice.sustain)("release", voice.release);
     read("bend", voice.bend)("vibrato", voice.vibrato)("tremolo", voice.tremolo);
-    read("lowPass", voice.lowPass)("highPass", voice.highPass)("bandPass", voice.bandPass)("resonance", voice.resonance);
+    read("lowPass", voice.lowPass)("highPass", voice.highPass)("bandPass", voice.bandPass)("resonance",
+                                                                                           voice.resonance);
     read("volume", track.volume)("reverb", track.reverb)("echo", track.echo);
     read("notes", phrase.lines)("step", phrase.step)("at", phrase.start)("gate", phrase.gate)("repeat", phrase.repeat);
     read.Finish();
 
-    for (const auto& [name, seconds] : {std::pair{"attack", voice.attack}, {"release", voice.release}, {"step", phrase.step}, {"gate", phrase.gate}})
+    for (const auto& [name, seconds] :
+         {std::pair{"attack", voice.attack}, {"release", voice.release}, {"step", phrase.step}, {"gate", phrase.gate}})
         if (seconds <= 0)
             read.Fail(name, "must be above 0");
     for (const auto& [name, seconds] : {std::pair{"at", phrase.start}, {"echo", track.echo[0]}})

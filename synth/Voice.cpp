@@ -65,7 +65,8 @@ double Oscillate(Wave wave, double phase, double hertz)
 double Envelope(const Instrument& instrument, double time, double length)
 {
     const double attack = std::sin(Pi / 2 * std::min(time / instrument.attack, 1.0));
-    const double decay = instrument.decay > 0 ? std::lerp(instrument.sustain, 1.0, std::exp(-time / instrument.decay)) : 1;
+    const double decay =
+        instrument.decay > 0 ? std::lerp(instrument.sustain, 1.0, std::exp(-time / instrument.decay)) : 1;
     const double release = std::cos(Pi / 2 * std::clamp((time - length) / instrument.release, 0.0, 1.0));
     const double tremolo = 1 - instrument.tremolo[1] * (1 - std::cos(2 * Pi * instrument.tremolo[0] * time)) / 2;
     return attack * decay * release * tremolo;

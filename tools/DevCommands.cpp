@@ -22,8 +22,12 @@ constexpr DevCommand Commands[] = {
      "Sends bots over these level elements, or over all, with no window. Fails if any attempt does.", RunBots},
     {"watch", "ELEMENT", "Shows a bot on the element, with its path drawn. Enter rebuilds all, Space restarts the bot.",
      RunWatch},
-    {"character", "", "Opens slopes, steps and moving platforms to try the movement on. Keypad 1 collects the canvases, 2 hides and 3 shows them; 4, 5 and 6 do so for translated texts.", RunCharacter},
-    {"promo", "FOLDER", "Writes the posing character of Tools/Promo as a 1920 x 1080 PNG with a transparent background.", RunPromo},
+    {"character", "",
+     "Opens slopes, steps and moving platforms to try the movement on. Keypad 1 collects the canvases, 2 hides and 3 "
+     "shows them; 4, 5 and 6 do so for translated texts.",
+     RunCharacter},
+    {"promo", "FOLDER",
+     "Writes the posing character of Tools/Promo as a 1920 x 1080 PNG with a transparent background.", RunPromo},
     {"list", "currencies|skins|slots|purchases|elements|pools",
      "Prints what content may name: a label, then the value to write.", RunList},
     {"export", "FOLDER", "Writes every remote document as <KEY>.json. Fails if a record does not validate.", RunExport},
@@ -60,7 +64,7 @@ int Run(const DevCommand& command, Arguments arguments)
 
 int RunInWindow(const std::function<void(Engine::Application&)>& launch)
 {
-return Engine::RunOnDesktop({"Korvane", "Tamberlo Dev", "UI/Icon"}, launch);
+    return Engine::RunOnDesktop({"Korvane", "Tamberlo Dev", "UI/Icon"}, launch);
 }
 
 int RunDevCommand(Arguments words)

@@ -30,7 +30,8 @@ int RunList(Arguments arguments);
 int RunPromo(Arguments arguments);
 int RunWatch(Arguments arguments);
 
-/// Runs a developer's scene until its window is closed, under a name of its own, so that it never touches the game's save.
+/// Runs a developer's scene until its window is closed, under a name of its own, so that it never touches the game's
+/// save.
 int RunInWindow(const std::function<void(Engine::Application&)>& launch);
 
 /// Runs the command that the first of the words names.

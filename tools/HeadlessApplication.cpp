@@ -9,7 +9,11 @@ namespace Tamberlo
 using namespace Engine;
 
 HeadlessApplication::HeadlessApplication(Window* window)
-    : _application({.assetsFolder = AssetsFolder(), .storage = &_storage, .web = &_web, .calendar = &_calendar, .window = window,
+    : _application({.assetsFolder = AssetsFolder(),
+                    .storage = &_storage,
+                    .web = &_web,
+                    .calendar = &_calendar,
+                    .window = window,
                     .logSink = [this](LogLevel level, std::string_view message) { Write(level, message); }})
 {
 }

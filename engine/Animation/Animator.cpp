@@ -170,7 +170,8 @@ void Animator::Apply(std::size_t index) const
     {
         if (state.weight == 0)
             continue;
-        const AnimationTrack& track = index < state.tracks.size() && state.tracks[index] ? *state.tracks[index] : AtRest;
+        const AnimationTrack& track =
+            index < state.tracks.size() && state.tracks[index] ? *state.tracks[index] : AtRest;
         const auto sample = [&](const AnimationCurve& curve, float rest)
         { return curve.IsEmpty() ? Vec3(rest) : curve.At(state.time); };
 

@@ -9,7 +9,6 @@
 #include "engine/Canvas/Graphics/LocalizedText.h"
 #include "engine/Canvas/Graphics/Mask.h"
 #include "engine/Canvas/Graphics/ModelView.h"
-#include "engine/Render/Renderer.h"
 #include "engine/Canvas/Graphics/PageDots.h"
 #include "engine/Canvas/Graphics/PopIn.h"
 #include "engine/Canvas/Graphics/Text.h"
@@ -18,6 +17,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Localization/Localization.h"
 #include "engine/Motion/Tweens.h"
+#include "engine/Render/Renderer.h"
 #include "engine/Scene/ComponentRegistry.h"
 
 namespace Engine

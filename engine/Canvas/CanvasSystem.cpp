@@ -45,7 +45,8 @@ Object* CanvasSystem::ObjectAt(Vec2 screenPoint)
 
 void CanvasSystem::Add(Canvas& canvas)
 {
-    const auto rank = [](const Canvas* each) { return std::tuple(!each->GetCamera(), each->GetMode(), each->SortOrder()); };
+    const auto rank = [](const Canvas* each)
+    { return std::tuple(!each->GetCamera(), each->GetMode(), each->SortOrder()); };
     const auto isBelow = [&](const Canvas* a, const Canvas* b) { return rank(a) < rank(b); };
     _canvases.insert(std::upper_bound(_canvases.begin(), _canvases.end(), &canvas, isBelow), &canvas);
 }

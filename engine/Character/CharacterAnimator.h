@@ -25,12 +25,12 @@ private:
     std::string_view Choose(float pace) const;
 
     Handle<Animator> _animator;
-    float _fade = 0.14f;      ///< Seconds from one clip to the next,
-    float _quickFade = 0.05f; ///< and into a jump or a landing.
-    float _runPace = 0.08f;   ///< The share of its full speed from which it runs.
+    float _fade = 0.14f;       ///< Seconds from one clip to the next,
+    float _quickFade = 0.05f;  ///< and into a jump or a landing.
+    float _runPace = 0.08f;    ///< The share of its full speed from which it runs.
     float _slowestRun = 0.55f; ///< How fast the run plays when it barely moves.
-    float _landSpeed = 6;     ///< Of the slowest fall that ends in a squash.
-    float _fallSpeed = 2.5f;  ///< Below this, losing the ground for a moment does not show.
+    float _landSpeed = 6;      ///< Of the slowest fall that ends in a squash.
+    float _fallSpeed = 2.5f;   ///< Below this, losing the ground for a moment does not show.
 
     Handle<CharacterActor> _actor;
     Handle<CharacterStateController> _controller;

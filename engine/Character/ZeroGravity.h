@@ -22,8 +22,8 @@ private:
     float _sinkSpeed = 3;
     float _settleDrop = 3; ///< Metres lost in catching the fall.
     float _steerSpeed = 7;
-    float _steerRate = 5;  ///< How fast it answers the stick, per second.
-    float _steerYaw = 22;  ///< Degrees that it turns into a full swerve.
+    float _steerRate = 5; ///< How fast it answers the stick, per second.
+    float _steerYaw = 22; ///< Degrees that it turns into a full swerve.
 
     float _heading = 0;
     float _swerve = 0; ///< From -1, left, to 1.

@@ -12,7 +12,8 @@ DateTime SystemCalendar::Now() const
     std::tm local{};
     localtime_r(&now.tv_sec, &local);
 
-    const DateTime second(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    const DateTime second(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                          local.tm_sec);
     return DateTime(second.Ticks() + now.tv_nsec / 100);
 }
 

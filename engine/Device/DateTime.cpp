@@ -46,7 +46,8 @@ int DateTime::Day() const
 std::string DateTime::ToString() const
 {
     const std::int64_t seconds = _ticks % TicksPerDay / TicksPerSecond;
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", Year(), Month(), Day(), seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", Year(), Month(), Day(), seconds / 3600, seconds / 60 % 60,
+                       seconds % 60);
 }
 
 } // namespace Engine

@@ -29,7 +29,10 @@ public:
     int Day() const;
 
     DateTime AddDays(int days) const { return DateTime(_ticks + days * TicksPerDay); }
-    double SecondsSince(DateTime earlier) const { return static_cast<double>(_ticks - earlier._ticks) / TicksPerSecond; }
+    double SecondsSince(DateTime earlier) const
+    {
+        return static_cast<double>(_ticks - earlier._ticks) / TicksPerSecond;
+    }
 
     /// As in "2025-03-09 18:05:00".
     std::string ToString() const;

@@ -66,7 +66,8 @@ void EventPump::Handle(const SDL_Event& event)
         return HandleMouseButton(event);
     case SDL_MOUSEMOTION:
         _input.AddMouseTravel(Vec2(event.motion.xrel, -event.motion.yrel));
-        return _input.AddPointerEvent({PointerPhase::Move, PointerEvent::Mouse, ToPixels(event.motion.x, event.motion.y)});
+        return _input.AddPointerEvent(
+            {PointerPhase::Move, PointerEvent::Mouse, ToPixels(event.motion.x, event.motion.y)});
     case SDL_MOUSEWHEEL:
         return _input.AddWheel({event.wheel.preciseX, event.wheel.preciseY});
     case SDL_FINGERDOWN:
@@ -100,7 +101,8 @@ void EventPump::HandleMouseButton(const SDL_Event& event)
     const SDL_MouseButtonEvent& click = event.button;
     const bool isDown = event.type == SDL_MOUSEBUTTONDOWN;
     if (click.button == SDL_BUTTON_LEFT)
-        _input.AddPointerEvent({isDown ? PointerPhase::Down : PointerPhase::Up, PointerEvent::Mouse, ToPixels(click.x, click.y)});
+        _input.AddPointerEvent(
+            {isDown ? PointerPhase::Down : PointerPhase::Up, PointerEvent::Mouse, ToPixels(click.x, click.y)});
     else if (click.button == SDL_BUTTON_MIDDLE || click.button == SDL_BUTTON_RIGHT)
     {
         const Key key = click.button == SDL_BUTTON_MIDDLE ? Key::MouseMiddle : Key::MouseRight;

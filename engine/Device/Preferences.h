@@ -23,7 +23,8 @@ public:
     std::string GetString(std::string_view key) const;
     void SetString(std::string_view key, std::string value);
 
-    /// Writes the file when anything has changed. A failure is logged and returns false, and the next flush tries again.
+    /// Writes the file when anything has changed. A failure is logged and returns false, and the next flush tries
+    /// again.
     bool Flush();
 
 private:

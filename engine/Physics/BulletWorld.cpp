@@ -90,8 +90,7 @@ void BulletWorld::Enter(std::uint32_t index, BodyKind kind, const BodyMaterial& 
     body.setDamping(0, material.angularDrag);
 
     // To the solver the others are kinematic, so that it heeds their velocity; asleep, they cost it nothing.
-    body.setCollisionFlags(dynamic ? 0
-                                   : btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    body.setCollisionFlags(dynamic ? 0 : btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
     body.forceActivationState(dynamic ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
 
     constexpr int Dynamics = btBroadphaseProxy::DefaultFilter;

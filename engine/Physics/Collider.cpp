@@ -63,7 +63,8 @@ void Collider::OnActivate()
 {
     const Object& object = GetObject();
     _scale = _kind == BodyKind::Character ? Vec3(1) : object.Scale();
-    _body = _physics->Collision().Add(ScaledShape(), BodyPoseAt({object.Position(), object.Rotation()}), _kind, _material);
+    _body =
+        _physics->Collision().Add(ScaledShape(), BodyPoseAt({object.Position(), object.Rotation()}), _kind, _material);
     _physics->Track(*this);
 }
 

@@ -48,12 +48,16 @@ std::optional<Hit> Measure(const btConvexShape& shape, const btTransform& pose, 
 struct ProbeShape
 {
     explicit ProbeShape(const Probe& probe)
-        : capsule(probe.radius, probe.length), center(ToBullet(probe.base + Axis::Up * (probe.length / 2))),
+        : capsule(probe.radius, probe.length),
+          center(ToBullet(probe.base + Axis::Up * (probe.length / 2))),
           extent(probe.radius, probe.radius + probe.length / 2, probe.radius)
     {
     }
 
-    btTransform MovedBy(Vec3 offset) const { return btTransform(btMatrix3x3::getIdentity(), center + ToBullet(offset)); }
+    btTransform MovedBy(Vec3 offset) const
+    {
+        return btTransform(btMatrix3x3::getIdentity(), center + ToBullet(offset));
+    }
 
     btCapsuleShape capsule;
     btVector3 center;

@@ -11,7 +11,8 @@ class Physics;
 struct Time;
 
 /// Hands its object, with the solid collider on it, to the simulation, and makes it a visitor of triggers.
-/// The object is drawn between the last two fixed steps. Moving it by hand moves the body too; moving its parent does not.
+/// The object is drawn between the last two fixed steps. Moving it by hand moves the body too; moving its parent does
+/// not.
 class RigidBody : public Component
 {
 public:

@@ -6,8 +6,8 @@ namespace Engine
 class Collider;
 
 /// A component that also derives from this hears of its object's trigger overlaps, on either side: the trigger's object
-/// is told of the visitor's collider, and the visitor's object of the trigger. Visitors are characters and rigid bodies.
-/// All calls come at the end of a fixed step: exits, then entries, then stays.
+/// is told of the visitor's collider, and the visitor's object of the trigger. Visitors are characters and rigid
+/// bodies. All calls come at the end of a fixed step: exits, then entries, then stays.
 class TriggerListener
 {
 public:

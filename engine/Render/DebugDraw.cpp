@@ -15,10 +15,10 @@ void DebugDraw::AddSplats(const CameraView& view, std::vector<Splat>& splats) co
         const Vec3 sight = center - view.pose.position;
         if (mark.radius > 0)
             splats.push_back({center, view.pose.rotation * Axis::Right * mark.radius,
-                               view.pose.rotation * Axis::Up * mark.radius, mark.color, SplatShape::Disc});
+                              view.pose.rotation * Axis::Up * mark.radius, mark.color, SplatShape::Disc});
         else
             splats.push_back({center, NormalizeOrZero(glm::cross(along, sight)) * glm::length(sight) * LineHalfWidth,
-                               along, mark.color, SplatShape::Confetti});
+                              along, mark.color, SplatShape::Confetti});
     }
 }
 

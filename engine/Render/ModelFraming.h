@@ -8,7 +8,8 @@ namespace Engine
 struct Bounds;
 struct CameraView;
 
-/// How a model that is shown by itself is looked at. Directions are the world's, so turning the model turns its picture.
+/// How a model that is shown by itself is looked at. Directions are the world's, so turning the model turns its
+/// picture.
 struct ModelFraming
 {
     /// The camera's heading: 180 sees the face of a model that looks along +z.

@@ -20,9 +20,14 @@ enum class Shader
 constexpr auto EnumNames(Shader)
 {
     using enum Shader;
-    return std::to_array<EnumName<Shader>>({{Mesh, "Mesh"}, {ShadowedMesh, "ShadowedMesh"}, {SkinnedMesh, "SkinnedMesh"},
-        {ShadowedSkinnedMesh, "ShadowedSkinnedMesh"}, {Caster, "Caster"}, {SkinnedCaster, "SkinnedCaster"}, {Sky, "Sky"},
-        {Splat, "Splat"}});
+    return std::to_array<EnumName<Shader>>({{Mesh, "Mesh"},
+                                            {ShadowedMesh, "ShadowedMesh"},
+                                            {SkinnedMesh, "SkinnedMesh"},
+                                            {ShadowedSkinnedMesh, "ShadowedSkinnedMesh"},
+                                            {Caster, "Caster"},
+                                            {SkinnedCaster, "SkinnedCaster"},
+                                            {Sky, "Sky"},
+                                            {Splat, "Splat"}});
 }
 
 /// Shaders to build behind a loading screen, so that play does not stall on their first use.

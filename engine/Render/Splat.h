@@ -21,8 +21,14 @@ enum class SplatShape : std::uint8_t
 constexpr auto EnumNames(SplatShape)
 {
     using enum SplatShape;
-    return std::to_array<EnumName<SplatShape>>({{Glow, "Glow"}, {Disc, "Disc"}, {Ring, "Ring"}, {Star, "Star"},
-        {Sparkle, "Sparkle"}, {Confetti, "Confetti"}, {Streak, "Streak"}, {Blob, "Blob"}});
+    return std::to_array<EnumName<SplatShape>>({{Glow, "Glow"},
+                                                {Disc, "Disc"},
+                                                {Ring, "Ring"},
+                                                {Star, "Star"},
+                                                {Sparkle, "Sparkle"},
+                                                {Confetti, "Confetti"},
+                                                {Streak, "Streak"},
+                                                {Blob, "Blob"}});
 }
 
 /// A flat, unlit shape in the world: a particle, a blob of shadow, a debug mark.

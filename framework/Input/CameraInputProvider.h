@@ -13,7 +13,10 @@ public:
     void Construct(IInputService& inputService) { _inputService = &inputService; }
     void Describe(Engine::Fields& fields) override { fields("actionID", _actionId); }
 
-    float GetAxisValue(int axis) const { return axis == 0 || axis == 1 ? -_inputService->GetVector2(_actionId)[axis] : 0; }
+    float GetAxisValue(int axis) const
+    {
+        return axis == 0 || axis == 1 ? -_inputService->GetVector2(_actionId)[axis] : 0;
+    }
 
 private:
     std::string _actionId = "Look";

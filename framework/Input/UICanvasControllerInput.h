@@ -13,7 +13,9 @@ public:
     void Construct(IInputService& inputService) { _inputService = &inputService; }
     void Describe(Engine::Fields& fields) override
     {
-        fields.Required("moveAction", _moveAction).Required("lookAction", _lookAction).Required("jumpAction", _jumpAction);
+        fields.Required("moveAction", _moveAction)
+            .Required("lookAction", _lookAction)
+            .Required("jumpAction", _jumpAction);
     }
     void Expose(Engine::Operations& operations) override
     {

@@ -10,11 +10,13 @@ namespace
 {
 /// The stick is at full tilt when the finger is the base's size over this from its centre.
 constexpr float Gain = 2.5f;
-}
+} // namespace
 
 void UIVirtualJoystick::Describe(Fields& fields)
 {
-    fields.Required("joystickArea", _joystickArea).Required("containerRect", _containerRect).Required("handleRect", _handleRect);
+    fields.Required("joystickArea", _joystickArea)
+        .Required("containerRect", _containerRect)
+        .Required("handleRect", _handleRect);
     fields("joystickRange", _joystickRange)("joystickOutputEvent", joystickOutputEvent);
     fields("invertXOutputValue", _invertXOutputValue)("invertYOutputValue", _invertYOutputValue);
 }

@@ -45,7 +45,8 @@ public:
 private:
     void OnUpdate(float) override
     {
-        const Engine::Vec2 delta = _currentPointerPosition - std::exchange(_prevPointerPosition, _currentPointerPosition);
+        const Engine::Vec2 delta =
+            _currentPointerPosition - std::exchange(_prevPointerPosition, _currentPointerPosition);
         touchZoneOutputEvent.Emit(delta * Engine::Vec2{1, _invertYOutputValue ? -0.5f : 0.5f});
     }
 

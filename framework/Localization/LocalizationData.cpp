@@ -13,8 +13,11 @@ constexpr const char* SaveKey = "settings_language";
 
 LocalizationData::LocalizationData(Assets& assets, Localization& localization, const Device& device,
                                    ISavingService& savingService)
-    : _localization(localization), _device(device), _savingService(savingService),
-      _languages(assets.Read<std::vector<Language>>("Configuration/Languages")), _currentLanguage(&_languages.at(0))
+    : _localization(localization),
+      _device(device),
+      _savingService(savingService),
+      _languages(assets.Read<std::vector<Language>>("Configuration/Languages")),
+      _currentLanguage(&_languages.at(0))
 {
 }
 

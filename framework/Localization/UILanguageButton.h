@@ -32,7 +32,10 @@ private:
         Refresh();
     }
 
-    void Refresh() { _buttonImage->SetSprite(_localization->CurrentLanguage() == _Language ? _selectedIcon : _defaultIcon); }
+    void Refresh()
+    {
+        _buttonImage->SetSprite(_localization->CurrentLanguage() == _Language ? _selectedIcon : _defaultIcon);
+    }
 
     std::string _Language;
     Engine::Handle<Engine::Image> _buttonImage;

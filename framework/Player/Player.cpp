@@ -27,8 +27,14 @@ void Player::Teleport(const Object& point)
     OnTeleported(point);
 }
 
-void Player::ForceGrounded() { actor->ForceGrounded(); }
+void Player::ForceGrounded()
+{
+    actor->ForceGrounded();
+}
 
-void Player::OnCreate() { _playerModel->Transform.Set(&GetObject()); }
+void Player::OnCreate()
+{
+    _playerModel->Transform.Set(&GetObject());
+}
 
 } // namespace Korvane

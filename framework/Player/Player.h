@@ -7,7 +7,7 @@ namespace Engine
 class CharacterActor;
 class CharacterStateController;
 class NormalMovement;
-}
+} // namespace Engine
 
 namespace Korvane
 {

@@ -42,7 +42,10 @@ public:
     void Expose(Engine::Operations& operations) override { operations("OnFootstep", &PlayerFootstepFx::OnFootstep); }
 
 private:
-    void OnFootstep() { PlayEffect(*_poolLocator, PlayerPoolIds::PlayerStepVfx, GetObject().Position() + _particleOffset); }
+    void OnFootstep()
+    {
+        PlayEffect(*_poolLocator, PlayerPoolIds::PlayerStepVfx, GetObject().Position() + _particleOffset);
+    }
 
     Engine::Vec3 _particleOffset{0, 0.5f, 0};
     IPoolLocator* _poolLocator = nullptr;

@@ -26,7 +26,8 @@ void PlayerSounds::Describe(Fields& fields)
 void PlayerSounds::OnFootstep(float clipWeight)
 {
     if (clipWeight > 0.5f && _actor->IsGrounded())
-        _audio->PlayAtPoint(*_random.Pick(_stepClips), GetObject().Position(), _soundModel->VolumeMap.at(SoundType::SFX).Value());
+        _audio->PlayAtPoint(*_random.Pick(_stepClips), GetObject().Position(),
+                            _soundModel->VolumeMap.at(SoundType::SFX).Value());
 }
 
 void PlayerSounds::OnCreate()

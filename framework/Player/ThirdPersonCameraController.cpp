@@ -14,9 +14,10 @@ namespace
 {
 /// The squared length below which a look is a tremor of the hand.
 constexpr float LookThreshold = 0.01f;
-}
+} // namespace
 
-void ThirdPersonCameraController::Construct(IInputService& inputService, Channel<ResetCameraRotationEvent>& reset, PlayerModel& playerModel)
+void ThirdPersonCameraController::Construct(IInputService& inputService, Channel<ResetCameraRotationEvent>& reset,
+                                            PlayerModel& playerModel)
 {
     _inputService = &inputService;
     _resetCameraRotationSubscriber = &reset;
@@ -29,7 +30,10 @@ void ThirdPersonCameraController::Describe(Fields& fields)
     fields("actor", _actor)("topClamp", _topClamp)("bottomClamp", _bottomClamp);
 }
 
-void ThirdPersonCameraController::ResetCameraRotation() { _cameraFollowRoot->SetRotation(NoRotation); }
+void ThirdPersonCameraController::ResetCameraRotation()
+{
+    _cameraFollowRoot->SetRotation(NoRotation);
+}
 
 float ThirdPersonCameraController::ClampAngle(float angle, float min, float max)
 {
@@ -73,6 +77,9 @@ void ThirdPersonCameraController::OnLateUpdate(float)
     _cameraFollowRoot->SetRotation(FromEuler({_targetPitch, _targetYaw, 0}));
 }
 
-void ThirdPersonCameraController::LookAhead() { _targetYaw = _actor->Yaw(); }
+void ThirdPersonCameraController::LookAhead()
+{
+    _targetYaw = _actor->Yaw();
+}
 
 } // namespace Korvane

@@ -19,7 +19,8 @@ struct PlayerModel;
 class ThirdPersonCameraController final : public Engine::Component
 {
 public:
-    void Construct(IInputService& inputService, Engine::Channel<ResetCameraRotationEvent>& reset, PlayerModel& playerModel);
+    void Construct(IInputService& inputService, Engine::Channel<ResetCameraRotationEvent>& reset,
+                   PlayerModel& playerModel);
     void Describe(Engine::Fields& fields) override;
 
     /// Looks along the world's +z, for as long as the camera is locked.

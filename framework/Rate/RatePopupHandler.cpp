@@ -8,10 +8,14 @@ namespace Korvane
 {
 using namespace Engine;
 
-RatePopupHandler::RatePopupHandler(IUIService& uiService, Channel<RewardedShowedEvent>& rewardedShowed, ICoroutineService& coroutineService,
-                     ISavingService& savingService, IEnvironmentService& environmentService)
-    : _uiService(uiService), _rewardedShowedSubscriber(rewardedShowed), _coroutineService(coroutineService),
-      _savingService(savingService), _environmentService(environmentService)
+RatePopupHandler::RatePopupHandler(IUIService& uiService, Channel<RewardedShowedEvent>& rewardedShowed,
+                                   ICoroutineService& coroutineService, ISavingService& savingService,
+                                   IEnvironmentService& environmentService)
+    : _uiService(uiService),
+      _rewardedShowedSubscriber(rewardedShowed),
+      _coroutineService(coroutineService),
+      _savingService(savingService),
+      _environmentService(environmentService)
 {
 }
 

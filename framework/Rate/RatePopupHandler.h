@@ -17,8 +17,9 @@ class RatePopupHandler final : public Engine::IStartable, public Engine::IDispos
 public:
     static constexpr const char* IsGameRatedKey = "IsRated";
 
-    RatePopupHandler(IUIService& uiService, Engine::Channel<RewardedShowedEvent>& rewardedShowed, ICoroutineService& coroutineService,
-                     ISavingService& savingService, IEnvironmentService& environmentService);
+    RatePopupHandler(IUIService& uiService, Engine::Channel<RewardedShowedEvent>& rewardedShowed,
+                     ICoroutineService& coroutineService, ISavingService& savingService,
+                     IEnvironmentService& environmentService);
 
     void Start() override;
     void Dispose() override { _eventsBag.Clear(); }

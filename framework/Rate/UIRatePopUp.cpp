@@ -22,7 +22,8 @@ void UIRatePopUp::Expose(Operations& operations)
     operations("OnGameRate", &UIRatePopUp::OnStarPressed);
 }
 
-void UIRatePopUp::Construct(IAnalyticService& analyticService, ISavingService& savingService, Services::IReviewService& reviewService)
+void UIRatePopUp::Construct(IAnalyticService& analyticService, ISavingService& savingService,
+                            Services::IReviewService& reviewService)
 {
     _analyticService = &analyticService;
     _savingService = &savingService;

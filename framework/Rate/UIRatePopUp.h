@@ -20,7 +20,8 @@ class UIRatePopUp final : public UIScreen
 public:
     void Describe(Engine::Fields& fields) override;
     void Expose(Engine::Operations& operations) override;
-    void Construct(IAnalyticService& analyticService, ISavingService& savingService, Services::IReviewService& reviewService);
+    void Construct(IAnalyticService& analyticService, ISavingService& savingService,
+                   Services::IReviewService& reviewService);
 
     void Open(const IUIArguments* arguments) override;
     void OnGameRate(int rateValue);

@@ -12,7 +12,8 @@ void UiStarAnimation::Describe(Fields& fields)
     fields("starSound", _starSound)("isAnimated", _isAnimated)("loopCount", _loopCount);
     fields("basicStar", _basicStar)("animationStar", _animationStar);
     fields("star", _star)("targetScale", _targetScale)("duration", _duration);
-    fields("middleStarShadow", _middleStarShadow)("middleStarOutline", _middleStarOutline)("durationMiddle", _durationMiddle);
+    fields("middleStarShadow", _middleStarShadow)("middleStarOutline", _middleStarOutline)("durationMiddle",
+                                                                                           _durationMiddle);
     fields("bigStar", _bigStar)("bigStarShadow", _bigStarShadow)("bigStarOutline", _bigStarOutline);
     fields("targetScaleBig", _targetScaleBig)("durationBig", _durationBig);
 }

@@ -25,8 +25,7 @@ public:
     }
 
     /// For counters, which stop at the ends of their range.
-    void Add(T amount)
-        requires std::is_integral_v<T>
+    void Add(T amount) requires std::is_integral_v<T>
     {
         T sum;
         if (__builtin_add_overflow(_value, amount, &sum))

@@ -15,8 +15,11 @@ constexpr std::string_view DamagedSaveKey = "SaveData.damaged";
 PreferencesSavingService::PreferencesSavingService(ILoggingService& loggingService,
                                                    ApplicationPauseHandler& pauseHandler, Preferences& preferences,
                                                    ITimeService& timeService, const Services::BuildSettings& build)
-    : _logger(loggingService, "SAVE PROVIDER"), _pauseHandler(pauseHandler), _preferences(preferences),
-      _timeService(timeService), _build(build)
+    : _logger(loggingService, "SAVE PROVIDER"),
+      _pauseHandler(pauseHandler),
+      _preferences(preferences),
+      _timeService(timeService),
+      _build(build)
 {
 }
 

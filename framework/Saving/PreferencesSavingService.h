@@ -27,8 +27,14 @@ public:
     std::optional<int> TryGetInt(const std::string& key) const override { return Find(_data.intSaveDict, key); }
     std::optional<bool> TryGetBool(const std::string& key) const override { return Find(_data.boolSaveDict, key); }
     std::optional<float> TryGetFloat(const std::string& key) const override { return Find(_data.floatSaveDict, key); }
-    std::optional<SavedString> TryGetString(const std::string& key) const override { return Find(_data.stringSaveDict, key); }
-    std::optional<std::int64_t> TryGetLong(const std::string& key) const override { return Find(_data.longSaveDict, key); }
+    std::optional<SavedString> TryGetString(const std::string& key) const override
+    {
+        return Find(_data.stringSaveDict, key);
+    }
+    std::optional<std::int64_t> TryGetLong(const std::string& key) const override
+    {
+        return Find(_data.longSaveDict, key);
+    }
 
     void SetLong(const std::string& key, std::int64_t value) override { _data.longSaveDict[key] = value; }
     void SetInt(const std::string& key, int value) override { _data.intSaveDict[key] = value; }

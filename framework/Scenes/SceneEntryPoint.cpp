@@ -10,8 +10,10 @@ namespace Korvane
 using namespace Engine;
 
 SceneEntryPoint::SceneEntryPoint(Scope& scope)
-    : _uiContext(scope.TryResolve<UISceneContext>()), _uiService(scope.Resolve<IUIService>()),
-      _uiScreenFactory(scope.Resolve<IUIScreenFactory>()), _coroutineService(scope.Resolve<ICoroutineService>())
+    : _uiContext(scope.TryResolve<UISceneContext>()),
+      _uiService(scope.Resolve<IUIService>()),
+      _uiScreenFactory(scope.Resolve<IUIScreenFactory>()),
+      _coroutineService(scope.Resolve<ICoroutineService>())
 {
 }
 

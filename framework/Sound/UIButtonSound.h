@@ -13,7 +13,11 @@ public:
     void Construct(UiSoundService* soundService) { _soundService = soundService; }
 
 private:
-    void OnClick() override { if (_soundService) _soundService->Play(); }
+    void OnClick() override
+    {
+        if (_soundService)
+            _soundService->Play();
+    }
 
     UiSoundService* _soundService = nullptr;
 };

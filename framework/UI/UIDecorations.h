@@ -35,7 +35,8 @@ private:
     void OnCreate() override { _image = &GetObject().Require<Engine::Image>(); }
     void OnUpdate(float seconds) override
     {
-        _image->SetTileOffset(_image->TileOffset() + Engine::Vec2{-_xDirection, _yDirection} * (_scrollSpeed * seconds));
+        _image->SetTileOffset(_image->TileOffset() +
+                              Engine::Vec2{-_xDirection, _yDirection} * (_scrollSpeed * seconds));
     }
 
     Engine::Handle<Engine::Image> _image;

@@ -32,8 +32,13 @@ bool Switch(bool& applied, bool wanted)
 UIService::UIService(ILoggingService& loggingService, IEnvironmentService& environmentService,
                      IPauseService& pauseService, IInputService& inputService, UIRoot& uiRoot,
                      ISavingService& savingService, ICommandProcessor& commandProcessor, Renderer& renderer)
-    : _logger(loggingService, "UI CONTROLLER"), _environmentService(environmentService), _pauseService(pauseService),
-      _inputService(inputService), _uiRoot(&uiRoot), _savingService(savingService), _commandProcessor(commandProcessor),
+    : _logger(loggingService, "UI CONTROLLER"),
+      _environmentService(environmentService),
+      _pauseService(pauseService),
+      _inputService(inputService),
+      _uiRoot(&uiRoot),
+      _savingService(savingService),
+      _commandProcessor(commandProcessor),
       _renderer(renderer)
 {
 }

@@ -48,8 +48,8 @@ void RegisterConfigs(ScopeBuilder& builder)
     builder.Singleton<DefaultGameConfiguration>();
     builder.Singleton<DefaultLoggingConfiguration>();
     builder.Singleton<DefaultInputConfiguration>();
-    builder.Made<SoundConfiguration>([](Scope& scope)
-                                     { return scope.Resolve<Assets>().Read<SoundConfiguration>(SoundConfiguration::Path); });
+    builder.Made<SoundConfiguration>(
+        [](Scope& scope) { return scope.Resolve<Assets>().Read<SoundConfiguration>(SoundConfiguration::Path); });
     builder.Singleton<ConfigurationProvider, IConfigurationProvider>();
 }
 

@@ -1,13 +1,13 @@
+#include "framework/Ads/Commands/RequestInterstitialHandler.h"
+#include "framework/Ads/Commands/RequestRewardedHandler.h"
+#include "framework/Ads/Commands/ShowRewardedHandler.h"
+#include "framework/Ads/Data/AdsConfiguration.h"
 #include "framework/Ads/Data/AdsModel.h"
+#include "framework/Ads/Logic/AdsServiceMediation.h"
 #include "framework/Analytics/FlatAnalyticFactory.h"
 #include "framework/Analytics/GroupAnalyticService.h"
 #include "framework/Analytics/JsonAnalyticFactory.h"
 #include "framework/Cloud/RemoteCloudService.h"
-#include "framework/Ads/Commands/RequestInterstitialHandler.h"
-#include "framework/Ads/Commands/RequestRewardedHandler.h"
-#include "framework/Ads/Commands/ShowRewardedHandler.h"
-#include "framework/Ads/Logic/AdsServiceMediation.h"
-#include "framework/Ads/Data/AdsConfiguration.h"
 #include "framework/Rate/RatePopupHandler.h"
 #include "game/Bootstrap/ConsentFlow.h"
 #include "game/Bootstrap/RootRegistrations.h"
@@ -30,7 +30,8 @@ void ConfigureAds(ScopeBuilder& builder)
     builder.Singleton<ConsentFlow>();
     builder.Singleton<AdsServiceMediation, IAdsService>();
     builder.Singleton<AdsModel>();
-    builder.Channels<InterRequestedEvent, InterShowedEvent, InterFailedEvent, RewardedRequestedEvent, RewardedShowedEvent, RewardedFailedEvent>();
+    builder.Channels<InterRequestedEvent, InterShowedEvent, InterFailedEvent, RewardedRequestedEvent,
+                     RewardedShowedEvent, RewardedFailedEvent>();
     builder.Singleton<AdPublishers>();
     builder.Singleton<RequestRewardedHandler>();
     builder.Singleton<RequestInterstitialHandler>();

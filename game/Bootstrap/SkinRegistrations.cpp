@@ -1,3 +1,4 @@
+#include "framework/Saving/ISavingService.h"
 #include "framework/Skins/Logic/DrawHandlers.h"
 #include "framework/Skins/Logic/NewSkinHandlers.h"
 #include "framework/Skins/Logic/RentHandlers.h"
@@ -5,7 +6,6 @@
 #include "framework/Skins/Logic/SkinsRegistry.h"
 #include "framework/Skins/Logic/UnlockHandlers.h"
 #include "framework/Skins/Logic/WearingHandlers.h"
-#include "framework/Saving/ISavingService.h"
 #include "framework/UI/IUIService.h"
 #include "game/Bootstrap/RootRegistrations.h"
 

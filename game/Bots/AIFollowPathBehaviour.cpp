@@ -57,7 +57,8 @@ void AIFollowPathBehaviour::TakeOrders(const PathNode& node)
         _orders.inputModifierActive = true;
         _orders.inputModifier = node.inputModifier;
         _orders.modifyTimer = node.modifyCooldown;
-        Note("[{0}] Установлена модификация инпута. Модификатор: {1}. Кулдаун: {2}", node.inputModifier, node.modifyCooldown);
+        Note("[{0}] Установлена модификация инпута. Модификатор: {1}. Кулдаун: {2}", node.inputModifier,
+             node.modifyCooldown);
     }
     if (node.pauseInput)
     {
@@ -101,7 +102,8 @@ void AIFollowPathBehaviour::UpdateLock()
     if (_orders.inputLockedByMinDistanceWait && DistanceToTarget() <= _orders.minDistance)
     {
         _orders.inputLockedByMinDistanceWait = false;
-        Note("[{0}] Достигнута требуемая дистанция. Минимальная дистанция: {1}. Текущая дистанция: {2}", _orders.minDistance, DistanceToTarget());
+        Note("[{0}] Достигнута требуемая дистанция. Минимальная дистанция: {1}. Текущая дистанция: {2}",
+             _orders.minDistance, DistanceToTarget());
     }
 
     const bool locked = _orders.inputLockedByNodeCooldown || _orders.inputLockedByMinDistanceWait;

@@ -30,7 +30,8 @@ PathNode* PathNode::ClosestPoint(Vec3 position) const
 {
     PathNode* closest = nullptr;
     for (const Handle<PathNode>& point : Points)
-        if (point && (!closest || glm::distance(point->Position(), position) < glm::distance(closest->Position(), position)))
+        if (point &&
+            (!closest || glm::distance(point->Position(), position) < glm::distance(closest->Position(), position)))
             closest = point.Get();
     return closest;
 }

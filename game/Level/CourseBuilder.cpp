@@ -21,11 +21,12 @@ Vec3 PastTheEnd(const LevelElement& element, float distance)
     return element.EndPoint->Position() + element.GetObject().Forward() * distance;
 }
 
-}
+} // namespace
 
 void CourseBuilder::Construct(LevelElementFactory& elementFactory, LevelCheckpointFactory& checkpointFactory,
-                              BigCheckpointFactory& bigCheckpointFactory, CollectableCurrencyFactory& collectableCurrencyFactory,
-                              ParkourLevelModel& levelModel, IConfigurationProvider& configurationProvider, Random& random)
+                              BigCheckpointFactory& bigCheckpointFactory,
+                              CollectableCurrencyFactory& collectableCurrencyFactory, ParkourLevelModel& levelModel,
+                              IConfigurationProvider& configurationProvider, Random& random)
 {
     _elementFactory = &elementFactory;
     _checkpointFactory = &checkpointFactory;
@@ -38,8 +39,10 @@ void CourseBuilder::Construct(LevelElementFactory& elementFactory, LevelCheckpoi
 
 void CourseBuilder::Describe(Fields& fields)
 {
-    fields.Required("bigCheckpointOffset", _bigCheckpointOffset).Required("collectableCurrencyTemplate", _collectableCurrencyTemplate);
-    fields.Required("checkpointTemplate", _checkpointTemplate).Required("bigCheckpointTemplate", _bigCheckpointTemplate);
+    fields.Required("bigCheckpointOffset", _bigCheckpointOffset)
+        .Required("collectableCurrencyTemplate", _collectableCurrencyTemplate);
+    fields.Required("checkpointTemplate", _checkpointTemplate)
+        .Required("bigCheckpointTemplate", _bigCheckpointTemplate);
 }
 
 BigCheckpoint& CourseBuilder::SpawnStartCheckpoint()
@@ -85,7 +88,8 @@ Asset<Template> CourseBuilder::PickElement(bool firstTime)
     if (_unused.empty())
         _unused = _levelModel->AvailableElements;
     const bool teaches = firstTime && _firstTimeElementIndex < _levelModel->FirstTimeElements.size();
-    const Asset<Template> picked = teaches ? _levelModel->FirstTimeElements[_firstTimeElementIndex++] : _random->Pick(_unused);
+    const Asset<Template> picked =
+        teaches ? _levelModel->FirstTimeElements[_firstTimeElementIndex++] : _random->Pick(_unused);
     std::erase(_unused, picked);
     return picked;
 }
@@ -98,7 +102,8 @@ LevelElement& CourseBuilder::GenerateNextLevelElement(const Asset<Template>& sou
     LevelElement& element = _elementFactory->Get(source, position, last.GetObject().Rotation());
     ConnectPoints(last.EndPathNodes, element.StartPathNodes, _parkourConfiguration->maxDistanceToConnectPoints);
     if (!element.CoinPoints.empty())
-        _collectableCurrencyFactory->Get(_collectableCurrencyTemplate, _random->Pick(element.CoinPoints).Get()).Init("PARKOUR_COIN");
+        _collectableCurrencyFactory->Get(_collectableCurrencyTemplate, _random->Pick(element.CoinPoints).Get())
+            .Init("PARKOUR_COIN");
 
     last.nextElement = &element;
     _currentElementList.emplace_back(&element);
@@ -115,7 +120,8 @@ LevelCheckpoint& CourseBuilder::GenerateNextCheckPoint(const LevelElement& eleme
 BigCheckpoint& CourseBuilder::SpawnBigCheckpoint(const LevelElement& element)
 {
     // Its floor stands a metre above its origin.
-    return _bigCheckpointFactory->Get(_bigCheckpointTemplate, PastTheEnd(element, _bigCheckpointOffset) - Axis::Up, element.GetObject().Rotation());
+    return _bigCheckpointFactory->Get(_bigCheckpointTemplate, PastTheEnd(element, _bigCheckpointOffset) - Axis::Up,
+                                      element.GetObject().Rotation());
 }
 
 Quat CourseBuilder::Turn()

@@ -19,7 +19,13 @@ namespace Tamberlo
 class ParkourLevelModel;
 struct ParkourConfiguration;
 
-enum class LevelDirection { FORWARD, RIGHT, LEFT, BACK };
+enum class LevelDirection
+{
+    FORWARD,
+    RIGHT,
+    LEFT,
+    BACK
+};
 
 /// Lays the course out, a part at a time: from a hub, level elements with a little checkpoint between each two, to a
 /// finish. It only ever leads forward or to one side, so it never meets itself.
@@ -28,7 +34,8 @@ class CourseBuilder final : public Engine::Component
 public:
     void Construct(LevelElementFactory& elementFactory, LevelCheckpointFactory& checkpointFactory,
                    BigCheckpointFactory& bigCheckpointFactory, CollectableCurrencyFactory& collectableCurrencyFactory,
-                   ParkourLevelModel& levelModel, Korvane::IConfigurationProvider& configurationProvider, Engine::Random& random);
+                   ParkourLevelModel& levelModel, Korvane::IConfigurationProvider& configurationProvider,
+                   Engine::Random& random);
     void Describe(Engine::Fields& fields) override;
 
     /// The first hub, at the world's origin.

@@ -29,7 +29,9 @@ void LevelCheckpoint::Construct(ICommandProcessor& commandProcessor, Channel<Pla
 
 void LevelCheckpoint::Describe(Fields& fields)
 {
-    fields.Required("playerTeleportPoint", TeleportPoint).Required("StartPoint", StartPoint).Required("EndPoint", EndPoint);
+    fields.Required("playerTeleportPoint", TeleportPoint)
+        .Required("StartPoint", StartPoint)
+        .Required("EndPoint", EndPoint);
     fields("BotSpawnStartPoint", BotSpawnStartPoint)("StartPathNodes", StartPathNodes)("EndPathNodes", EndPathNodes);
     fields("finalCheckpoint", finalCheckpoint)("onFinishedSource", _onFinishedSource);
     fields("OnActivation", _onActivation)("presentsPoints", _presentsPoints);

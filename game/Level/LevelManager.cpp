@@ -44,7 +44,8 @@ void LevelManager::OnCreate()
     _wasFinished = _savingService->TryGetBool(FinishedKey()).value_or(false);
 
     Listen(ChannelOf<PlayerFailedEvent>(), [this] { OnPlayerFailed(); });
-    Listen(ChannelOf<CheckpointActivatedEvent>(), [this](const CheckpointActivatedEvent& event) { OnCheckpointActivated(*event.Checkpoint); });
+    Listen(ChannelOf<CheckpointActivatedEvent>(),
+           [this](const CheckpointActivatedEvent& event) { OnCheckpointActivated(*event.Checkpoint); });
     Listen(ChannelOf<PlayerTeleportToCheckpointRequest>(), [this] { TeleportPlayerToCurrentCheckpoint(); });
     Listen(ChannelOf<PlayerFinishedEvent>(), [this] { OnPlayerFinished(); });
     Listen(ChannelOf<SkipCheckpointRequest>(), [this] { SkipCurrentCheckpointEvent(); });

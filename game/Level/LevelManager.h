@@ -12,7 +12,7 @@ class IConfigurationProvider;
 class ISavingService;
 class IUIService;
 struct PlayerModel;
-}
+} // namespace Korvane
 
 namespace Tamberlo
 {
@@ -27,9 +27,10 @@ struct ParkourConfiguration;
 class LevelManager final : public Engine::Component
 {
 public:
-    void Construct(Korvane::IUIService& uiService, Korvane::PlayerModel& playerModel, Korvane::ISavingService& savingService,
-                   Korvane::IConfigurationProvider& configurationProvider, Korvane::ICommandProcessor& commandProcessor,
-                   ParkourLevelModel& levelModel, CoinMiniGameFactory& coinMiniGameFactory);
+    void Construct(Korvane::IUIService& uiService, Korvane::PlayerModel& playerModel,
+                   Korvane::ISavingService& savingService, Korvane::IConfigurationProvider& configurationProvider,
+                   Korvane::ICommandProcessor& commandProcessor, ParkourLevelModel& levelModel,
+                   CoinMiniGameFactory& coinMiniGameFactory);
     void Describe(Engine::Fields& fields) override;
 
     /// Where the player goes on from after a fail.

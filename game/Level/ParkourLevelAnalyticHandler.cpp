@@ -29,8 +29,10 @@ int Even(int seconds)
 
 } // namespace
 
-ParkourLevelAnalyticHandler::ParkourLevelAnalyticHandler(Scope& scope, IAnalyticService& analyticService, const ParkourLevelModel& levelModel,
-                                const IUIService& uiService, const Device& device, const Time& time)
+ParkourLevelAnalyticHandler::ParkourLevelAnalyticHandler(Scope& scope, IAnalyticService& analyticService,
+                                                         const ParkourLevelModel& levelModel,
+                                                         const IUIService& uiService, const Device& device,
+                                                         const Time& time)
     : _scope(scope), _analyticService(analyticService), _levelModel(levelModel), _clock(uiService, device, time)
 {
 }
@@ -48,8 +50,18 @@ void ParkourLevelAnalyticHandler::Init()
     On<GliderMiniGameEndedEvent>([this] { OnGliderEnded(); });
 
     // A phase counts from zero when it begins, so what comes outside it is never reported.
-    On<CoinCollectedEvent>([this] { for (Phase* phase : {&_parkour, &_showroom, &_glider}) ++phase->coins; });
-    On<GiftCollectedEvent>([this] { for (Phase* phase : {&_parkour, &_showroom}) ++phase->gifts; });
+    On<CoinCollectedEvent>(
+        [this]
+        {
+            for (Phase* phase : {&_parkour, &_showroom, &_glider})
+                ++phase->coins;
+        });
+    On<GiftCollectedEvent>(
+        [this]
+        {
+            for (Phase* phase : {&_parkour, &_showroom})
+                ++phase->gifts;
+        });
     On<ShowroomMainGiftCollectedEvent>([this] { _triggers.mainGift = true; });
     On<ShowroomFanTriggeredEvent>([this] { _triggers.fan = true; });
     On<ShowroomJumpPadTriggeredEvent>([this] { _triggers.jumpPad = true; });
@@ -72,7 +84,9 @@ void ParkourLevelAnalyticHandler::OnPlayerFailed()
 {
     ++_parkourFailsCount;
     if (_element.isRunning)
-        _analyticService.SendDesignEvent("Element Failed", AnalyticParameters{{"Element name", _elementName}, {"Count", _levelModel.PlayerFailCount.Value()}});
+        _analyticService.SendDesignEvent(
+            "Element Failed",
+            AnalyticParameters{{"Element name", _elementName}, {"Count", _levelModel.PlayerFailCount.Value()}});
 }
 
 void ParkourLevelAnalyticHandler::OnPlayerFinished()
@@ -82,8 +96,12 @@ void ParkourLevelAnalyticHandler::OnPlayerFinished()
         return;
     const std::string level = std::to_string(_levelModel.LevelCompletedCount.Value());
     SendProgression("Level Progression", level,
-                    {{"Ended", nullptr}, {"Coins collected", _parkour.coins}, {"Gifts collected", _parkour.gifts},
-                     {"Elements Skipped", _parkourElementsSkipped}, {"Fails Count", _parkourFailsCount}, {"Complete time", End(_parkour) / 60}});
+                    {{"Ended", nullptr},
+                     {"Coins collected", _parkour.coins},
+                     {"Gifts collected", _parkour.gifts},
+                     {"Elements Skipped", _parkourElementsSkipped},
+                     {"Fails Count", _parkourFailsCount},
+                     {"Complete time", End(_parkour) / 60}});
 
     _showroom = Begin();
     _triggers = {};
@@ -93,7 +111,8 @@ void ParkourLevelAnalyticHandler::OnPlayerFinished()
 void ParkourLevelAnalyticHandler::OnCheckpointActivated()
 {
     EndElement();
-    _analyticService.SendDesignEvent("Checkpoint Activated", std::to_string(_levelModel.CheckpointActivatedCount.Value()));
+    _analyticService.SendDesignEvent("Checkpoint Activated",
+                                     std::to_string(_levelModel.CheckpointActivatedCount.Value()));
     StartElement(std::exchange(_nextElement, {}));
 }
 
@@ -102,7 +121,9 @@ void ParkourLevelAnalyticHandler::OnElementSkipped(const LevelElementSkippedEven
     ++_parkourElementsSkipped;
     const std::string name = event.Element ? ReportedName(*event.Element) : "";
     SendProgression("Element Progression", name, {{"Skipped", nullptr}});
-    _analyticService.SendDesignEvent("Element Skipped", AnalyticParameters{{"Element Name", name}, {"Count", _levelModel.ElementSkippedCount.Value()}});
+    _analyticService.SendDesignEvent(
+        "Element Skipped",
+        AnalyticParameters{{"Element Name", name}, {"Count", _levelModel.ElementSkippedCount.Value()}});
 }
 
 void ParkourLevelAnalyticHandler::OnReturnOnHub()
@@ -110,12 +131,16 @@ void ParkourLevelAnalyticHandler::OnReturnOnHub()
     if (!_showroom.isRunning)
         return;
     AnalyticParameters used;
-    for (const auto& [name, wasUsed] : {std::pair{"Jump pad", _triggers.jumpPad}, {"Fan", _triggers.fan}, {"Main gift", _triggers.mainGift}})
+    for (const auto& [name, wasUsed] :
+         {std::pair{"Jump pad", _triggers.jumpPad}, {"Fan", _triggers.fan}, {"Main gift", _triggers.mainGift}})
         if (wasUsed)
             used.emplace_back(name, nullptr);
     SendProgression("Showroom Progression", std::to_string(_levelModel.LevelCompletedCount.Value()),
-                    {{"Ended", nullptr}, {"Triggers", used.empty() ? Json() : Json(used)}, {"Coins collected", _showroom.coins},
-                     {"Gifts collected", _showroom.gifts}, {"Completion time", Even(End(_showroom))}});
+                    {{"Ended", nullptr},
+                     {"Triggers", used.empty() ? Json() : Json(used)},
+                     {"Coins collected", _showroom.coins},
+                     {"Gifts collected", _showroom.gifts},
+                     {"Completion time", Even(End(_showroom))}});
 }
 
 void ParkourLevelAnalyticHandler::OnGliderStarted()
@@ -143,7 +168,8 @@ void ParkourLevelAnalyticHandler::StartElement(Handle<LevelElement> element)
 void ParkourLevelAnalyticHandler::EndElement()
 {
     if (_element.isRunning)
-        SendProgression("Element Progression", _elementName, {{"Ended", nullptr}, {"Complete time", Even(End(_element))}});
+        SendProgression("Element Progression", _elementName,
+                        {{"Ended", nullptr}, {"Complete time", Even(End(_element))}});
 }
 
 int ParkourLevelAnalyticHandler::End(Phase& phase) const
@@ -152,7 +178,8 @@ int ParkourLevelAnalyticHandler::End(Phase& phase) const
     return static_cast<int>(std::nearbyint(_clock.Now() - phase.startTime));
 }
 
-void ParkourLevelAnalyticHandler::SendProgression(const std::string& eventName, const std::string& subject, AnalyticParameters entries)
+void ParkourLevelAnalyticHandler::SendProgression(const std::string& eventName, const std::string& subject,
+                                                  AnalyticParameters entries)
 {
     Json repeated(entries);
     entries.emplace_back(subject, std::move(repeated));

@@ -17,8 +17,9 @@ class ParkourLevelAnalyticHandler final : public Engine::ITickable, public Engin
 {
 public:
     /// The run's channels come from `scope`.
-    ParkourLevelAnalyticHandler(Engine::Scope& scope, Korvane::IAnalyticService& analyticService, const ParkourLevelModel& levelModel,
-                                const Korvane::IUIService& uiService, const Engine::Device& device, const Engine::Time& time);
+    ParkourLevelAnalyticHandler(Engine::Scope& scope, Korvane::IAnalyticService& analyticService,
+                                const ParkourLevelModel& levelModel, const Korvane::IUIService& uiService,
+                                const Engine::Device& device, const Engine::Time& time);
 
     /// Call it after the level manager has subscribed: the reports carry counters that it has already raised.
     void Init();

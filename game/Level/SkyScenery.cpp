@@ -12,7 +12,8 @@ using namespace Korvane;
 
 void SkyScenery::Layer::Describe(Fields& fields)
 {
-    fields.Required("piece", piece)("rows", rows)("height", height)("scale", scale)("drift", drift)("clearance", clearance);
+    fields.Required("piece", piece)("rows", rows)("height", height)("scale", scale)("drift", drift)("clearance",
+                                                                                                    clearance);
 }
 
 void SkyScenery::Construct(MainCamera& camera, ParkourLevelModel& levelModel)
@@ -33,7 +34,8 @@ void SkyScenery::OnCreate()
         for (int cell = 0; cell < layer.rows * layer.rows; ++cell)
         {
             const float cellSize = _span / layer.rows;
-            const Vec3 position{(cell % layer.rows + random.Value()) * cellSize, random.Range(layer.height.x, layer.height.y),
+            const Vec3 position{(cell % layer.rows + random.Value()) * cellSize,
+                                random.Range(layer.height.x, layer.height.y),
                                 (cell / layer.rows + random.Value()) * cellSize};
             Object& object = GetSpawner().Spawn(layer.piece, {&GetObject(), position, Yaw(random.Range(0, 360))});
             object.SetLocalScale(Vec3{0});
@@ -57,7 +59,8 @@ void SkyScenery::OnUpdate(float seconds)
         const Vec3 wrap = glm::round(fromEye / _span) * _span;
         position -= wrap;
 
-        const float room = std::min(_span / 2 - glm::length(fromEye - wrap), DistanceToCourse(position) - piece.layer->clearance);
+        const float room =
+            std::min(_span / 2 - glm::length(fromEye - wrap), DistanceToCourse(position) - piece.layer->clearance);
         const float wanted = piece.fullScale * glm::smoothstep(0.0f, _meltWidth, room);
         const float scale = glm::mix(piece.object->LocalScale().x, wanted, catchUp);
         piece.object->SetLocalPosition(position);

@@ -24,10 +24,11 @@ Vec3 CatmullRom(const std::vector<Vec3>& points, std::int64_t index, float t)
 {
     const Vec3 p0 = PointAt(points, index - 1), p1 = PointAt(points, index);
     const Vec3 p2 = PointAt(points, index + 1), p3 = PointAt(points, index + 2);
-    return 0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t * t + (3.0f * p1 - p0 - 3.0f * p2 + p3) * t * t * t);
+    return 0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t * t +
+                   (3.0f * p1 - p0 - 3.0f * p2 + p3) * t * t * t);
 }
 
-}
+} // namespace
 
 CutsceneFlight::CutsceneFlight(std::span<const Vec3> checkpoints, const ParkourConfiguration& configuration)
     : _configuration(configuration), _skipFactor(std::max(configuration.skipElementsFactor, 1))
@@ -38,7 +39,10 @@ CutsceneFlight::CutsceneFlight(std::span<const Vec3> checkpoints, const ParkourC
     _pose.rotation = LookRotation(finish - _pose.position);
 }
 
-bool CutsceneFlight::IsApproaching() const { return glm::distance(_pose.position, Raised(_movePoints[0])) > 0.1f; }
+bool CutsceneFlight::IsApproaching() const
+{
+    return glm::distance(_pose.position, Raised(_movePoints[0])) > 0.1f;
+}
 
 void CutsceneFlight::Approach(float seconds)
 {
@@ -65,7 +69,8 @@ void CutsceneFlight::GeneratePoints(std::span<const Vec3> checkpoints)
 
 void CutsceneFlight::MoveCamera(float seconds)
 {
-    const float chord = glm::distance(PointAt(_movePoints, _currentMoveIndex), PointAt(_movePoints, _currentMoveIndex + 1));
+    const float chord =
+        glm::distance(PointAt(_movePoints, _currentMoveIndex), PointAt(_movePoints, _currentMoveIndex + 1));
     _currentT = chord > 0 ? _currentT + _configuration.flightSpeed / chord * seconds : 1;
     if (_currentT >= 1)
     {
@@ -90,6 +95,9 @@ void CutsceneFlight::TurnTowards(Vec3 direction, float seconds)
     _pose.rotation = glm::slerp(_pose.rotation, LookRotation(direction), share);
 }
 
-Vec3 CutsceneFlight::Raised(Vec3 point) const { return point + Axis::Up * _configuration.cameraYoffset; }
+Vec3 CutsceneFlight::Raised(Vec3 point) const
+{
+    return point + Axis::Up * _configuration.cameraYoffset;
+}
 
 } // namespace Tamberlo

@@ -21,13 +21,24 @@ namespace Tamberlo
 using namespace Engine;
 using namespace Korvane;
 
-ParkourStartCutscene::ParkourStartCutscene(ICoroutineService& coroutineService, ParkourLevelModel& levelModel, UICamera& uiCamera,
-                         UIRoot& uiRoot, IConfigurationProvider& configurationProvider, ObjectInjector& injector,
-                         Assets& assets, Channel<CutsceneSkippedEvent>& skipped, IAnalyticService& analyticService,
-                         const Spawner& spawner, Renderer& renderer, const Time& time)
-    : _coroutineService(coroutineService), _levelModel(levelModel), _uiCamera(&uiCamera), _uiRoot(&uiRoot),
-      _configurationProvider(configurationProvider), _injector(injector), _assets(assets), _skippedSubscriber(skipped),
-      _analyticService(analyticService), _spawner(spawner), _renderer(renderer), _time(time)
+ParkourStartCutscene::ParkourStartCutscene(ICoroutineService& coroutineService, ParkourLevelModel& levelModel,
+                                           UICamera& uiCamera, UIRoot& uiRoot,
+                                           IConfigurationProvider& configurationProvider, ObjectInjector& injector,
+                                           Assets& assets, Channel<CutsceneSkippedEvent>& skipped,
+                                           IAnalyticService& analyticService, const Spawner& spawner,
+                                           Renderer& renderer, const Time& time)
+    : _coroutineService(coroutineService),
+      _levelModel(levelModel),
+      _uiCamera(&uiCamera),
+      _uiRoot(&uiRoot),
+      _configurationProvider(configurationProvider),
+      _injector(injector),
+      _assets(assets),
+      _skippedSubscriber(skipped),
+      _analyticService(analyticService),
+      _spawner(spawner),
+      _renderer(renderer),
+      _time(time)
 {
 }
 

@@ -11,7 +11,7 @@ namespace Engine
 class Renderer;
 class VirtualCamera;
 struct Time;
-}
+} // namespace Engine
 
 namespace Korvane
 {
@@ -21,7 +21,7 @@ class ICoroutineService;
 class ObjectInjector;
 class UICamera;
 class UIRoot;
-}
+} // namespace Korvane
 
 namespace Tamberlo
 {
@@ -33,10 +33,12 @@ struct ParkourConfiguration;
 class ParkourStartCutscene final : public Engine::IDisposable
 {
 public:
-    ParkourStartCutscene(Korvane::ICoroutineService& coroutineService, ParkourLevelModel& levelModel, Korvane::UICamera& uiCamera,
-                         Korvane::UIRoot& uiRoot, Korvane::IConfigurationProvider& configurationProvider, Korvane::ObjectInjector& injector,
-                         Engine::Assets& assets, Engine::Channel<CutsceneSkippedEvent>& skipped, Korvane::IAnalyticService& analyticService,
-                         const Engine::Spawner& spawner, Engine::Renderer& renderer, const Engine::Time& time);
+    ParkourStartCutscene(Korvane::ICoroutineService& coroutineService, ParkourLevelModel& levelModel,
+                         Korvane::UICamera& uiCamera, Korvane::UIRoot& uiRoot,
+                         Korvane::IConfigurationProvider& configurationProvider, Korvane::ObjectInjector& injector,
+                         Engine::Assets& assets, Engine::Channel<CutsceneSkippedEvent>& skipped,
+                         Korvane::IAnalyticService& analyticService, const Engine::Spawner& spawner,
+                         Engine::Renderer& renderer, const Engine::Time& time);
 
     void Play();
     /// A scene that ends in mid-flight gives the interface and the fog back too.

@@ -19,7 +19,8 @@ public:
 
     void Describe(Engine::Fields& fields) override
     {
-        fields("coinsSpawnTransform", _coinsSpawnTransform).Required("collectableCurrencyPrefab", _collectableCurrencyPrefab);
+        fields("coinsSpawnTransform", _coinsSpawnTransform)
+            .Required("collectableCurrencyPrefab", _collectableCurrencyPrefab);
         fields("clouds", _clouds)("delay", _delay);
     }
 

@@ -11,8 +11,10 @@ namespace Tamberlo
 using namespace Engine;
 using namespace Korvane;
 
-void CollectableCurrency::Construct(Channel<CoinCollectedEvent>& collected, Channel<DeleteCollectableCurrencyEvent>& deleteAll,
-                                    ICommandProcessor& commandProcessor, IPoolLocator& poolLocator, ParkourLevelModel& levelModel)
+void CollectableCurrency::Construct(Channel<CoinCollectedEvent>& collected,
+                                    Channel<DeleteCollectableCurrencyEvent>& deleteAll,
+                                    ICommandProcessor& commandProcessor, IPoolLocator& poolLocator,
+                                    ParkourLevelModel& levelModel)
 {
     _collectedPublisher = &collected;
     _deleteCollectableCurrencySubscriber = &deleteAll;
@@ -23,7 +25,9 @@ void CollectableCurrency::Construct(Channel<CoinCollectedEvent>& collected, Chan
 
 void CollectableCurrency::Describe(Fields& fields)
 {
-    fields.Required("currency", _currency).Required("amount", _amount).Required("currencyVfxPoolId", _currencyVfxPoolId);
+    fields.Required("currency", _currency)
+        .Required("amount", _amount)
+        .Required("currencyVfxPoolId", _currencyVfxPoolId);
     fields("selfInit", _selfInit)("analyticId", _analyticId)("heightOffset", _heightOffset);
 }
 

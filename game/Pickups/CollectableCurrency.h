@@ -10,7 +10,7 @@ namespace Korvane
 class ICommandProcessor;
 class IPoolLocator;
 struct CurrencyDefinition;
-}
+} // namespace Korvane
 
 namespace Tamberlo
 {
@@ -21,8 +21,10 @@ class ParkourLevelModel;
 class CollectableCurrency final : public PlayerTrigger
 {
 public:
-    void Construct(Engine::Channel<Korvane::CoinCollectedEvent>& collected, Engine::Channel<DeleteCollectableCurrencyEvent>& deleteAll,
-                   Korvane::ICommandProcessor& commandProcessor, Korvane::IPoolLocator& poolLocator, ParkourLevelModel& levelModel);
+    void Construct(Engine::Channel<Korvane::CoinCollectedEvent>& collected,
+                   Engine::Channel<DeleteCollectableCurrencyEvent>& deleteAll,
+                   Korvane::ICommandProcessor& commandProcessor, Korvane::IPoolLocator& poolLocator,
+                   ParkourLevelModel& levelModel);
     void Describe(Engine::Fields& fields) override;
 
     /// Names where it came from, for analytics.

@@ -20,7 +20,10 @@ void Present::Construct(IPoolLocator& poolLocator, PresentFactory& presentFactor
     _collectedPublisher = &collected;
 }
 
-void Present::SpawnCurrency() { _commandProcessor->Process(SpawnCurrencyCommand{GetObject(), *_coinTransform}); }
+void Present::SpawnCurrency()
+{
+    _commandProcessor->Process(SpawnCurrencyCommand{GetObject(), *_coinTransform});
+}
 
 void Present::OnPlayerEnter(Object&)
 {
@@ -28,7 +31,8 @@ void Present::OnPlayerEnter(Object&)
         return;
     SpawnCurrency();
     _openSound->PlayOneShot();
-    ParticleSystem& burst = PlayEffect(*_poolLocator, ParkourPoolIds::PresentOpenVfx, GetObject().Position() + Axis::Up * 1.5f);
+    ParticleSystem& burst =
+        PlayEffect(*_poolLocator, ParkourPoolIds::PresentOpenVfx, GetObject().Position() + Axis::Up * 1.5f);
     burst.GetObject().SetLocalScale(GetObject().LocalScale());
     if (_isBigPresent)
         GetObject().Destroy();

@@ -9,7 +9,7 @@ namespace Korvane
 {
 class ICommandProcessor;
 class IPoolLocator;
-}
+} // namespace Korvane
 
 namespace Tamberlo
 {
@@ -20,9 +20,13 @@ class PresentFactory;
 class Present final : public PlayerTrigger
 {
 public:
-    void Construct(Korvane::IPoolLocator& poolLocator, PresentFactory& presentFactory, Korvane::ICommandProcessor& commandProcessor,
-                   Engine::Channel<GiftCollectedEvent>& collected);
-    void Describe(Engine::Fields& fields) override { fields.Required("coinTransform", _coinTransform).Required("openSound", _openSound)("isBigPresent", _isBigPresent); }
+    void Construct(Korvane::IPoolLocator& poolLocator, PresentFactory& presentFactory,
+                   Korvane::ICommandProcessor& commandProcessor, Engine::Channel<GiftCollectedEvent>& collected);
+    void Describe(Engine::Fields& fields) override
+    {
+        fields.Required("coinTransform", _coinTransform)
+            .Required("openSound", _openSound)("isBigPresent", _isBigPresent);
+    }
 
     void SpawnCurrency();
 

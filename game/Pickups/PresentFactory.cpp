@@ -11,7 +11,10 @@ namespace Tamberlo
 using namespace Engine;
 using namespace Korvane;
 
-PresentFactory::PresentFactory(const Spawner& container, Assets& assets, Random& random) : _container(container), _assets(assets), _random(random) {}
+PresentFactory::PresentFactory(const Spawner& container, Assets& assets, Random& random)
+    : _container(container), _assets(assets), _random(random)
+{
+}
 
 PresentFactory::~PresentFactory() = default;
 
@@ -19,7 +22,8 @@ void PresentFactory::Init()
 {
     constexpr int Capacity = 40;
     _presentMeshes = _assets.LoadAll<Mesh>(ParkourPaths::PresentMeshes);
-    _presentPool = std::make_unique<ObjectPool<Present>>(_container, _assets.Load<Template>(ParkourPaths::PresentTemplate), Capacity);
+    _presentPool = std::make_unique<ObjectPool<Present>>(
+        _container, _assets.Load<Template>(ParkourPaths::PresentTemplate), Capacity);
 }
 
 Present& PresentFactory::Get(Object& parent)

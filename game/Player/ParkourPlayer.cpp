@@ -29,11 +29,12 @@ constexpr std::string_view DamageTag = "Damage";
 constexpr float GlideSeconds = 6;
 /// Frames after a respawn in which no fall counts.
 constexpr int GraceFrames = 9;
-}
+} // namespace
 
 void ParkourPlayer::Construct(PlayerModel& playerModel, IPoolLocator& poolLocator, IInputService& inputService,
-                              ICommandProcessor& commandProcessor, ICloudService& cloudService, ParkourLevelModel& levelModel,
-                              Tweens& tweens, Channel<ResetCameraRotationEvent>& resetCameraRotation,
+                              ICommandProcessor& commandProcessor, ICloudService& cloudService,
+                              ParkourLevelModel& levelModel, Tweens& tweens,
+                              Channel<ResetCameraRotationEvent>& resetCameraRotation,
                               Channel<PlayerFailedEvent>& failed, Channel<SpawnCoinMiniGameEvent>& spawnCoinMiniGame)
 {
     Player::Construct(playerModel);

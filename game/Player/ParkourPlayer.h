@@ -13,7 +13,7 @@ class ParticleSystem;
 class SpringBone;
 class Tweens;
 class ZeroGravity;
-}
+} // namespace Engine
 
 namespace Korvane
 {
@@ -21,7 +21,7 @@ class ICloudService;
 class ICommandProcessor;
 class IInputService;
 class IPoolLocator;
-}
+} // namespace Korvane
 
 namespace Tamberlo
 {
@@ -33,10 +33,12 @@ class ParkourLevelModel;
 class ParkourPlayer final : public Korvane::Player, public Engine::TriggerListener
 {
 public:
-    void Construct(Korvane::PlayerModel& playerModel, Korvane::IPoolLocator& poolLocator, Korvane::IInputService& inputService,
-                   Korvane::ICommandProcessor& commandProcessor, Korvane::ICloudService& cloudService, ParkourLevelModel& levelModel,
-                   Engine::Tweens& tweens, Engine::Channel<Korvane::ResetCameraRotationEvent>& resetCameraRotation,
-                   Engine::Channel<PlayerFailedEvent>& failed, Engine::Channel<SpawnCoinMiniGameEvent>& spawnCoinMiniGame);
+    void Construct(Korvane::PlayerModel& playerModel, Korvane::IPoolLocator& poolLocator,
+                   Korvane::IInputService& inputService, Korvane::ICommandProcessor& commandProcessor,
+                   Korvane::ICloudService& cloudService, ParkourLevelModel& levelModel, Engine::Tweens& tweens,
+                   Engine::Channel<Korvane::ResetCameraRotationEvent>& resetCameraRotation,
+                   Engine::Channel<PlayerFailedEvent>& failed,
+                   Engine::Channel<SpawnCoinMiniGameEvent>& spawnCoinMiniGame);
     void Describe(Engine::Fields& fields) override;
 
     /// From a fail until the end of the next respawn.

@@ -12,13 +12,17 @@ namespace Tamberlo
 class UICheckpointRewardNotification final : public Engine::Component
 {
 public:
-    void Construct(Korvane::IConfigurationProvider& configurationProvider, Engine::Channel<CheckpointActivatedEvent>& activated)
+    void Construct(Korvane::IConfigurationProvider& configurationProvider,
+                   Engine::Channel<CheckpointActivatedEvent>& activated)
     {
         _configurationProvider = &configurationProvider;
         _checkpointSubscriber = &activated;
     }
 
-    void Describe(Engine::Fields& fields) override { fields.Required("visual", _visual).Required("currencyMesh", _currencyMesh); }
+    void Describe(Engine::Fields& fields) override
+    {
+        fields.Required("visual", _visual).Required("currencyMesh", _currencyMesh);
+    }
 
 private:
     static constexpr float SecondsPerReward = 2;

@@ -13,8 +13,8 @@ namespace Tamberlo
 class UIFailedScreen final : public Korvane::UIScreen
 {
 public:
-    void Construct(Engine::Channel<PlayerTeleportToCheckpointRequest>& teleport, Engine::Channel<SkipCheckpointRequest>& skip,
-                   Korvane::ICommandProcessor& commandProcessor)
+    void Construct(Engine::Channel<PlayerTeleportToCheckpointRequest>& teleport,
+                   Engine::Channel<SkipCheckpointRequest>& skip, Korvane::ICommandProcessor& commandProcessor)
     {
         _teleportPublisher = &teleport;
         _skipPublisher = &skip;
@@ -35,8 +35,11 @@ public:
 
     void OnSkipButtonPressed()
     {
-        _commandProcessor->Process(Korvane::RequestRewardedCommand{.Id = "SKIP_PARKOUR_ELEMENT", .CanBeSkipped = true,
-            .OnSuccessAction = Guard([this] { OnRewardedSuccess(); }), .RewardTerm = "Parkour/Skip element"});
+        _commandProcessor->Process(
+            Korvane::RequestRewardedCommand{.Id = "SKIP_PARKOUR_ELEMENT",
+                                            .CanBeSkipped = true,
+                                            .OnSuccessAction = Guard([this] { OnRewardedSuccess(); }),
+                                            .RewardTerm = "Parkour/Skip element"});
     }
 
     void OnRewardedSuccess()

@@ -19,7 +19,8 @@ namespace Tamberlo
 using namespace Engine;
 using namespace Korvane;
 
-void UIVictoryScreen::Construct(IConfigurationProvider& configurationProvider, ICommandProcessor& commandProcessor, PlayerModel& playerModel)
+void UIVictoryScreen::Construct(IConfigurationProvider& configurationProvider, ICommandProcessor& commandProcessor,
+                                PlayerModel& playerModel)
 {
     _parkourConfiguration = &configurationProvider.Get<ParkourConfiguration>();
     _commandProcessor = &commandProcessor;
@@ -72,8 +73,11 @@ void UIVictoryScreen::Close()
 
 void UIVictoryScreen::OnRewardedButtonPressed()
 {
-    _commandProcessor->Process(RequestRewardedCommand{.Id = "PARKOUR_VICTORY_GEMS_X2", .HasBaseReward = true, .CanBeSkipped = true,
-        .OnSuccessAction = Guard([this] { OnRewardedSuccess(); }), .RewardTerm = "Parkour/Reward x2"});
+    _commandProcessor->Process(RequestRewardedCommand{.Id = "PARKOUR_VICTORY_GEMS_X2",
+                                                      .HasBaseReward = true,
+                                                      .CanBeSkipped = true,
+                                                      .OnSuccessAction = Guard([this] { OnRewardedSuccess(); }),
+                                                      .RewardTerm = "Parkour/Reward x2"});
 }
 
 void UIVictoryScreen::OnRewardedSuccess()
@@ -103,7 +107,10 @@ void UIVictoryScreen::PlayAnimation()
     _showAnimation->Play("Show");
 }
 
-void UIVictoryScreen::OnStarAppeared() { _starSoundSource->PlayOneShot(); }
+void UIVictoryScreen::OnStarAppeared()
+{
+    _starSoundSource->PlayOneShot();
+}
 
 void UIVictoryScreen::HideChildren()
 {

@@ -7,7 +7,7 @@ namespace Engine
 class Animator;
 class AudioSource;
 class VirtualCamera;
-}
+} // namespace Engine
 
 namespace Korvane
 {
@@ -15,7 +15,7 @@ class ICommandProcessor;
 class IConfigurationProvider;
 class Player;
 struct PlayerModel;
-}
+} // namespace Korvane
 
 namespace Tamberlo
 {

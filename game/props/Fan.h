@@ -32,8 +32,10 @@ private:
 constexpr auto EnumNames(Fan::Mode)
 {
     using enum Fan::Mode;
-    return std::to_array<Engine::EnumName<Fan::Mode>>({{VELOCITY_CHANGE, "VELOCITY_CHANGE"}, {FORCE, "FORCE"},
-        {RIGIDBODY_FORCE, "RIGIDBODY_FORCE"}, {RIGIDBODY_ACCELERATION, "RIGIDBODY_ACCELERATION"}});
+    return std::to_array<Engine::EnumName<Fan::Mode>>({{VELOCITY_CHANGE, "VELOCITY_CHANGE"},
+                                                       {FORCE, "FORCE"},
+                                                       {RIGIDBODY_FORCE, "RIGIDBODY_FORCE"},
+                                                       {RIGIDBODY_ACCELERATION, "RIGIDBODY_ACCELERATION"}});
 }
 
 } // namespace Tamberlo

@@ -87,7 +87,8 @@ auto InteractiveTriggerMaterialChanger::Remember(Object& object) -> Original&
     return _originals.back();
 }
 
-Routine InteractiveTriggerMaterialChanger::StretchObject(Handle<Object> object, Vec3 target, float speed, bool originalSize)
+Routine InteractiveTriggerMaterialChanger::StretchObject(Handle<Object> object, Vec3 target, float speed,
+                                                         bool originalSize)
 {
     Original& original = Remember(*object);
     original.animated = !originalSize;

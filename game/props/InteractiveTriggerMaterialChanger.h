@@ -55,7 +55,8 @@ private:
     Original* FindOriginal(const Engine::Object* object);
     Original& Remember(Engine::Object& object);
 
-    Engine::Routine StretchObject(Engine::Handle<Engine::Object> object, Engine::Vec3 target, float speed, bool originalSize);
+    Engine::Routine StretchObject(Engine::Handle<Engine::Object> object, Engine::Vec3 target, float speed,
+                                  bool originalSize);
     Engine::Routine ReturnToOriginalState(Engine::Handle<Engine::Object> object, const TagSettings& settings);
     static Engine::Routine DestroyTemplateAfterTime(Engine::Handle<Engine::Object> object, float lifetime);
 

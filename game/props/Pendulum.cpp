@@ -15,7 +15,8 @@ void Pendulum::OnUpdate(float seconds)
     _timeCounter += seconds * _speed;
     const auto swing = static_cast<float>(std::sin(_timeCounter));
     GetObject().SetLocalRotation(_startRotation * AngleAxis(_maxAngleX * swing, Axis::Right) *
-                                 AngleAxis(_maxAngleY * swing, Axis::Up) * AngleAxis(_maxAngleZ * swing, Axis::Forward));
+                                 AngleAxis(_maxAngleY * swing, Axis::Up) *
+                                 AngleAxis(_maxAngleZ * swing, Axis::Forward));
 }
 
 } // namespace Tamberlo

@@ -71,8 +71,9 @@ void EventOutbox::Post()
 {
     const std::size_t size = WholeLines(_lines, BatchBytes);
     _isPosting = true;
-    _request = _context.web.Send({.url = _url, .body = _lines.substr(0, size), .contentType = "application/x-ndjson"},
-                                 [this, size](const Engine::WebResponse& response) { OnPosted(size, response.Succeeded()); });
+    _request =
+        _context.web.Send({.url = _url, .body = _lines.substr(0, size), .contentType = "application/x-ndjson"},
+                          [this, size](const Engine::WebResponse& response) { OnPosted(size, response.Succeeded()); });
 }
 
 void EventOutbox::OnPosted(std::size_t batchSize, bool succeeded)

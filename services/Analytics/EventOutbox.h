@@ -26,9 +26,9 @@ struct OutboxContext
     const Engine::Log& log;
 };
 
-/// Events waiting to be sent, one JSON object a line in a file of the player's. They are posted oldest first, a batch of
-/// lines at a time, and leave the file only once the server has taken them: an event may arrive twice, but is lost only
-/// when the file is full.
+/// Events waiting to be sent, one JSON object a line in a file of the player's. They are posted oldest first, a batch
+/// of lines at a time, and leave the file only once the server has taken them: an event may arrive twice, but is lost
+/// only when the file is full.
 class EventOutbox
 {
 public:

@@ -33,8 +33,9 @@ FetchError ErrorOf(const Engine::WebResponse& response)
 
 bool IsFlatObject(const Json& values)
 {
-    return values.IsObject() && std::none_of(values.AsObject().begin(), values.AsObject().end(), [](const auto& member)
-                                             { return member.second.IsObject() || member.second.IsArray(); });
+    return values.IsObject() &&
+           std::none_of(values.AsObject().begin(), values.AsObject().end(),
+                        [](const auto& member) { return member.second.IsObject() || member.second.IsArray(); });
 }
 
 } // namespace

@@ -40,8 +40,9 @@ TEST(Consent, AFormThatCannotBeShownIsANo)
 TEST(Consent, TheSettingsLeadToThePrivacyPolicyWhenThereIsOne)
 {
     std::string visited;
-    Game game({.adjust = [&](ApplicationSettings& settings)
-               { settings.device.openBrowser = [&](const std::string& address) { return !(visited = address).empty(); }; }});
+    Game game({.adjust = [&](ApplicationSettings& settings) {
+        settings.device.openBrowser = [&](const std::string& address) { return !(visited = address).empty(); };
+    }});
     game.Get<IUIService>().OpenScreen(ScreenIds::Settings);
     EXPECT_FALSE(game.TryFind("Privacy"));
 

@@ -13,9 +13,8 @@
 #include "framework/Saving/ISavingService.h"
 #include "game/Level/ParkourLevelModel.h"
 #include "game/Parkour/ParkourConfiguration.h"
-#include "tests/game/support/Autopilot.h"
-#include "game/Level/ParkourLevelModel.h"
 #include "game/Pickups/PresentConfiguration.h"
+#include "tests/game/support/Autopilot.h"
 #include "tests/game/support/OnlineGame.h"
 
 #include <gmock/gmock.h>

@@ -11,7 +11,9 @@ using namespace Engine;
 
 Studio::Studio(glm::ivec2 size, bool mobile)
     : Window({.size = size, .hidden = true}),
-      Game({.mobile = mobile, .start = false, .adjust = [this](ApplicationSettings& settings) { settings.window = this; }})
+      Game({.mobile = mobile, .start = false, .adjust = [this](ApplicationSettings& settings) {
+                settings.window = this;
+            }})
 {
     Tamberlo::RegisterGameComponents(App().Components());
     Get<Renderer>().suspended = true;
@@ -30,7 +32,8 @@ void Studio::Shoot(std::string_view detail)
 void SaveShot(const Picture& picture, std::string_view detail)
 {
     const testing::TestInfo& view = *testing::UnitTest::GetInstance()->current_test_info();
-    std::string file = fmt::format("{}-{}{}{}.png", view.test_suite_name(), view.name(), detail.empty() ? "" : "-", detail);
+    std::string file =
+        fmt::format("{}-{}{}{}.png", view.test_suite_name(), view.name(), detail.empty() ? "" : "-", detail);
     std::replace(file.begin(), file.end(), '/', '-');
     picture.WritePng(file);
     fmt::print("{}\n", file);

@@ -55,10 +55,12 @@ std::optional<HttpsServer::Request> Receive(SSL* tls)
 
         const std::string body = text.substr(headEnd + 4);
         constexpr std::string_view Length = "Content-Length:";
-        if (const std::size_t at = text.find(Length); at < headEnd && body.size() < std::stoul(text.substr(at + Length.size())))
+        if (const std::size_t at = text.find(Length);
+            at < headEnd && body.size() < std::stoul(text.substr(at + Length.size())))
             continue;
         const std::size_t target = text.find(' ') + 1;
-        return HttpsServer::Request{text.substr(0, target - 1), text.substr(target, text.find(' ', target) - target), body};
+        return HttpsServer::Request{text.substr(0, target - 1), text.substr(target, text.find(' ', target) - target),
+                                    body};
     }
     return std::nullopt;
 }

@@ -35,7 +35,8 @@ void ClickAt(Rig& rig, Vec2 position)
 void Click(Rig& rig, Object& widget)
 {
     const Object* hit = rig.Get<CanvasSystem>().ObjectAt(CenterOf(widget));
-    ASSERT_TRUE(IsReachable(rig, widget)) << "a click on " << widget.Path() << " hits " << (hit ? hit->Path() : "nothing");
+    ASSERT_TRUE(IsReachable(rig, widget))
+        << "a click on " << widget.Path() << " hits " << (hit ? hit->Path() : "nothing");
     ClickAt(rig, CenterOf(widget));
 }
 

@@ -11,7 +11,8 @@ double HertzAround(const Samples& samples, double seconds)
 {
     constexpr double Window = 0.5;
     int rises = 0;
-    for (auto i = static_cast<std::size_t>((seconds - Window / 2) * SampleRate); i < (seconds + Window / 2) * SampleRate; ++i)
+    for (auto i = static_cast<std::size_t>((seconds - Window / 2) * SampleRate);
+         i < (seconds + Window / 2) * SampleRate; ++i)
         rises += samples.at(i) < 0 && samples.at(i + 1) >= 0;
     return rises / Window;
 }

@@ -19,17 +19,23 @@ TEST(BotHarness, OnlyElementsThatABotCannotCrossAreSummedUp)
 {
     Rig rig;
     LaunchTrialScope(rig.App());
-    rig.AddAsset("Trial/Chasm.json", R"({"template": "Course/Element", "with": {"length": 20, "decor": [{"shape": "Box"}]}})");
-    rig.AddAsset("Trial/Road.json", R"({"template": "Trial/Chasm", "Collider": {"size": [4, 1, 20], "position": [0, -0.5, 10]}})");
-    const auto& manager = rig.Spawn(R"({"BotsCompletionTestManager": {"elementsToTest": ["Trial/Road", "Trial/Chasm", "Trial/Road"],
-        "settings": {"parallelTestsCount": 2, "oneTestAttemptsCount": 3, "oneTestAttemptCooldown": 6, "startSpread": 2}}})").Require<BotsCompletionTestManager>();
+    rig.AddAsset("Trial/Chasm.json",
+                 R"({"template": "Course/Element", "with": {"length": 20, "decor": [{"shape": "Box"}]}})");
+    rig.AddAsset("Trial/Road.json",
+                 R"({"template": "Trial/Chasm", "Collider": {"size": [4, 1, 20], "position": [0, -0.5, 10]}})");
+    const auto& manager =
+        rig.Spawn(R"({"BotsCompletionTestManager": {"elementsToTest": ["Trial/Road", "Trial/Chasm", "Trial/Road"],
+        "settings": {"parallelTestsCount": 2, "oneTestAttemptsCount": 3, "oneTestAttemptCooldown": 6, "startSpread": 2}}})")
+            .Require<BotsCompletionTestManager>();
 
     std::size_t mostAtOnce = 0;
-    ASSERT_TRUE(rig.RunUntil([&]
+    ASSERT_TRUE(rig.RunUntil(
+        [&]
         {
             mostAtOnce = std::max(mostAtOnce, rig.Get<World>().FindAll<BotsCompletionTest>().size());
             return manager.FailedElements().has_value();
-        }, 60));
+        },
+        60));
 
     EXPECT_EQ(mostAtOnce, 2u);
     EXPECT_THAT(rig.lines, testing::Contains("Road (0/3)").Times(2));

@@ -41,7 +41,8 @@ TEST_F(CharacterScene, TheKeysTakeThePlayerUpWhatCanBeWalkedAndNothingElse)
     CharacterActor& actor = *game.Find("Player").Require<Korvane::Player>().actor;
     EXPECT_LT(glm::distance(actor.Position(), game.Find("Spawn Point").Position()), 0.1f);
 
-    for (const std::string name : {"Gentle Slope", "Steep Slope", "Too Steep Slope", "Low Steps", "High Steps", "Too High Steps"})
+    for (const std::string name :
+         {"Gentle Slope", "Steep Slope", "Too Steep Slope", "Low Steps", "High Steps", "Too High Steps"})
     {
         actor.Teleport(game.Find(name).Position() - Axis::Forward);
         game.Run(1);
@@ -61,7 +62,8 @@ TEST_F(CharacterScene, TheKeypadHidesWhatItHasCollectedAndBringsItBack)
     Hold(Key::Keypad3);
     EXPECT_TRUE(board.IsEnabled());
 
-    const auto sign = [&] { return game.Spawn(R"({"template": "Showroom/Sign", "with": {"term": "Parkour/Start"}})").Find("Label"); };
+    const auto sign = [&]
+    { return game.Spawn(R"({"template": "Showroom/Sign", "with": {"term": "Parkour/Start"}})").Find("Label"); };
     Object *first = sign(), *hidden = sign(), *gone = sign();
     hidden->SetActive(false);
     Hold(Key::Keypad4);
@@ -78,7 +80,8 @@ TEST_F(CharacterScene, TheKeypadHidesWhatItHasCollectedAndBringsItBack)
 
 TEST_F(CharacterScene, DebugWidgetsRemoveThemselves)
 {
-    const Object& panel = game.Spawn(R"({"children": [{"UIAdsDebugSwitcher": {"adType": "REWARD"}}, {"UIDebugResetSaveButton": {}}]})");
+    const Object& panel =
+        game.Spawn(R"({"children": [{"UIAdsDebugSwitcher": {"adType": "REWARD"}}, {"UIDebugResetSaveButton": {}}]})");
     game.Frames();
     EXPECT_TRUE(panel.Children().empty());
 }
@@ -96,7 +99,8 @@ TEST(PromoBot, PosesOnATransparentBackgroundAndNeverOverwritesAPictureOfTheSameS
     bot.screenshotPath = (folder.Path() / "Shot ").string();
     for (const int milliseconds : {7, 250})
     {
-        game.calendar.now = DateTime(DateTime(2030, 3, 9, 18, 5, 1).Ticks() + milliseconds * DateTime::TicksPerSecond / 1000);
+        game.calendar.now =
+            DateTime(DateTime(2030, 3, 9, 18, 5, 1).Ticks() + milliseconds * DateTime::TicksPerSecond / 1000);
         bot.Screenshot();
     }
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "Shot 2030-03-09 18_05_01007.png"));

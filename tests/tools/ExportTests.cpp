@@ -6,10 +6,10 @@
 #include "framework/Skins/Data/SkinsConfiguration.h"
 #include "game/Parkour/ParkourConfiguration.h"
 #include "tests/game/support/Autopilot.h"
+#include "tests/game/support/Game.h"
 #include "tests/game/support/OnlineGame.h"
 #include "tools/DevCommands.h"
 #include "tools/Export/ConfigurationExport.h"
-#include "tests/game/support/Game.h"
 
 #include <gmock/gmock.h>
 
@@ -34,9 +34,9 @@ std::string InForce(Game& game)
     return text;
 }
 
-constexpr auto AllInForce = InForce<PurchaseConfiguration, DailyBonusConfiguration, ChainOffersConfiguration,
-                                    RouletteConfiguration, ParkourConfiguration, SkinPricesConfiguration,
-                                    SkinRentConfiguration, SkinCollectionsConfiguration>;
+constexpr auto AllInForce =
+    InForce<PurchaseConfiguration, DailyBonusConfiguration, ChainOffersConfiguration, RouletteConfiguration,
+            ParkourConfiguration, SkinPricesConfiguration, SkinRentConfiguration, SkinCollectionsConfiguration>;
 
 } // namespace
 
@@ -61,7 +61,8 @@ TEST(Export, TheServedDocumentsGiveTheSameGameAndAnEditedPriceShowsInTheShop)
     }
     game.StartOnline();
     EXPECT_EQ(AllInForce(game), defaults);
-    EXPECT_THAT(defaults, testing::AllOf(HasSubstr("ShowRouletteChancesCommand"), HasSubstr("\"icon\": \"UI/Sprites/Gem\"")));
+    EXPECT_THAT(defaults,
+                testing::AllOf(HasSubstr("ShowRouletteChancesCommand"), HasSubstr("\"icon\": \"UI/Sprites/Gem\"")));
     game.Quit();
 
     std::string& catalogue = documents.at("PURCHASE_CONFIGURATION");
@@ -80,11 +81,13 @@ TEST(Export, ARecordThatDoesNotValidateIsNamedAndLeavesNoFile)
     Json catalogue = rig.Get<Assets>().ReadJson(PurchaseConfiguration::DefaultPath);
     catalogue["purchaseGroups"].AsArray()[0]["Purchases"].AsArray()[0]["hudVisual"].Erase("background");
     rig.AddAsset("Configuration/Purchase Configuration.json", catalogue.Dump());
-    rig.AddAsset("Configuration/Skin Rent Configuration.json", R"({"rentCooldown": 9, "rents": [{"skinId": "a", "chance": 99}]})");
+    rig.AddAsset("Configuration/Skin Rent Configuration.json",
+                 R"({"rentCooldown": 9, "rents": [{"skinId": "a", "chance": 99}]})");
 
     EXPECT_FALSE(ExportConfiguration(rig.Get<Assets>(), rig.Get<Log>(), folder.Path()));
 
-    EXPECT_THAT(rig.TakeErrors(), testing::ElementsAre("Skin rent (chances) validation error", "Purchase (starter_pack) base hud validation error"));
+    EXPECT_THAT(rig.TakeErrors(), testing::ElementsAre("Skin rent (chances) validation error",
+                                                       "Purchase (starter_pack) base hud validation error"));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "PURCHASE_CONFIGURATION.json"));
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "ADS_CONFIGURATION.json"));
 }
@@ -110,6 +113,7 @@ TEST(DevCommands, ListsPrintTheirChoicesAndMistakesAreExplained)
         testing::internal::CaptureStderr();
         EXPECT_EQ(RunDevCommand(each.words) == 0, each.succeeds);
         std::fflush(stdout);
-        EXPECT_THAT(testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr(), HasSubstr(each.says));
+        EXPECT_THAT(testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr(),
+                    HasSubstr(each.says));
     }
 }

@@ -10,13 +10,17 @@ void AITest::Describe(Fields& fields)
 {
     fields("elementOffset", _elementOffset)("checkpointOffset", _checkpointOffset);
     fields("maxDistanceToConnectPoints", _maxDistanceToConnectPoints)("levelElementTemplate", levelElementTemplate);
-    fields.Required("checkpointTemplate", _checkpointTemplate).Required("botTemplate", _botTemplate).Required("focus", _focus);
+    fields.Required("checkpointTemplate", _checkpointTemplate)
+        .Required("botTemplate", _botTemplate)
+        .Required("focus", _focus);
 }
 
 void AITest::StartSpawn()
 {
     DestroyChildren(GetObject());
-    _course.emplace(GetSpawner(), GetObject(), TrialCourse::Plan{_checkpointTemplate, levelElementTemplate, Axis::Forward * _elementOffset, _checkpointOffset, _maxDistanceToConnectPoints});
+    _course.emplace(GetSpawner(), GetObject(),
+                    TrialCourse::Plan{_checkpointTemplate, levelElementTemplate, Axis::Forward * _elementOffset,
+                                      _checkpointOffset, _maxDistanceToConnectPoints});
     RespawnBot();
 }
 

@@ -17,8 +17,9 @@ void BotsCompletionTestSettings::Describe(Fields& fields)
     fields.Require("oneTestAttemptsCount", oneTestAttemptsCount > 0, "must be positive");
 }
 
-void BotsCompletionTest::Initialize(const BotsCompletionTestSettings& settings, const std::string& elementPath, std::string_view botPath,
-                    std::string_view levelCheckpointPath, Callback onTestEnded, const ParkourConfiguration& configuration)
+void BotsCompletionTest::Initialize(const BotsCompletionTestSettings& settings, const std::string& elementPath,
+                                    std::string_view botPath, std::string_view levelCheckpointPath,
+                                    Callback onTestEnded, const ParkourConfiguration& configuration)
 {
     const Asset<Template> element = _assets->Load<Template>(elementPath);
     _settings = settings;
@@ -45,7 +46,8 @@ void BotsCompletionTest::BuildAttempt()
 {
     DestroyChildren(GetObject());
     _course.emplace(GetSpawner(), GetObject(), _plan);
-    _currentAttemptTimer = -_settings.startSpread * static_cast<float>(_attemptsCount) / static_cast<float>(_settings.oneTestAttemptsCount);
+    _currentAttemptTimer = -_settings.startSpread * static_cast<float>(_attemptsCount) /
+                           static_cast<float>(_settings.oneTestAttemptsCount);
     _released = _arrived = false;
 }
 

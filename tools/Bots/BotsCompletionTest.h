@@ -36,8 +36,9 @@ public:
     void Construct(Engine::Assets& assets) { _assets = &assets; }
 
     /// Begins the first attempt.
-    void Initialize(const BotsCompletionTestSettings& settings, const std::string& elementPath, std::string_view botPath,
-                    std::string_view levelCheckpointPath, Callback onTestEnded, const ParkourConfiguration& configuration);
+    void Initialize(const BotsCompletionTestSettings& settings, const std::string& elementPath,
+                    std::string_view botPath, std::string_view levelCheckpointPath, Callback onTestEnded,
+                    const ParkourConfiguration& configuration);
 
 private:
     void OnFixedStep(float seconds) override;

@@ -51,7 +51,8 @@ void BotsCompletionTestManager::OnTestEnded(const BotsCompletionTestResult& resu
 
 void BotsCompletionTestManager::Summarize()
 {
-    std::stable_sort(_results.begin(), _results.end(), [](const auto& a, const auto& b) { return a.failCounts < b.failCounts; });
+    std::stable_sort(_results.begin(), _results.end(),
+                     [](const auto& a, const auto& b) { return a.failCounts < b.failCounts; });
     int failed = 0;
     std::string lines;
     for (const BotsCompletionTestResult& result : _results)

@@ -26,7 +26,8 @@ TrialCourse::TrialCourse(const Spawner& spawner, Object& parent, const Plan& pla
 ParkourFollowBot& TrialCourse::SpawnBot(const Spawner& spawner, const Asset<Template>& bot) const
 {
     const Object& point = *startCheckpoint->TeleportPoint;
-    auto& spawned = spawner.Spawn<ParkourFollowBot>(bot, {startCheckpoint->GetObject().Parent(), point.Position(), point.Rotation()});
+    auto& spawned = spawner.Spawn<ParkourFollowBot>(
+        bot, {startCheckpoint->GetObject().Parent(), point.Position(), point.Rotation()});
     spawned.SpawnAtCheckpoint(*startCheckpoint);
     return spawned;
 }

@@ -21,9 +21,11 @@ namespace
 void Configure(ScopeBuilder& builder)
 {
     Services::RegisterOutsideServices(builder);
-    for (const auto configure : {RegisterConfigs, ConfigureTime, ConfigureSettings, ConfigureSaving, ConfigureEnvironment, ConfigurePause, ConfigureCameras,
-          ConfigureUI, ConfigureInput, ConfigureAssetProvider, ConfigureSceneLoading, ConfigureLogging, ConfigureCoroutineRunner, ConfigureCommandProcessor,
-          ConfigureSound, ConfigurePools, ConfigurePlayer})
+    for (const auto configure :
+         {RegisterConfigs, ConfigureTime, ConfigureSettings, ConfigureSaving, ConfigureEnvironment, ConfigurePause,
+          ConfigureCameras, ConfigureUI, ConfigureInput, ConfigureAssetProvider, ConfigureSceneLoading,
+          ConfigureLogging, ConfigureCoroutineRunner, ConfigureCommandProcessor, ConfigureSound, ConfigurePools,
+          ConfigurePlayer})
         configure(builder);
 }
 

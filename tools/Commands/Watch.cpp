@@ -16,13 +16,13 @@ int RunWatch(Arguments arguments)
     const std::string path = ElementPaths(assets, arguments).front();
 
     return RunInWindow(
-                        [&](Application& application)
-                        {
-                            LaunchTrialScope(application);
-                            AITest& test = *application.Get<Spawner>().Spawn("Tools/AI Test").GetInChildren<AITest>();
-                            test.levelElementTemplate = application.Get<Assets>().Load<Template>(path);
-                            test.StartSpawn();
-                        });
+        [&](Application& application)
+        {
+            LaunchTrialScope(application);
+            AITest& test = *application.Get<Spawner>().Spawn("Tools/AI Test").GetInChildren<AITest>();
+            test.levelElementTemplate = application.Get<Assets>().Load<Template>(path);
+            test.StartSpawn();
+        });
 }
 
 } // namespace Tamberlo

@@ -14,7 +14,10 @@ struct DebugConfiguration : Korvane::IConfiguration
 
 struct DebugTimeOverride
 {
-    void Describe(Engine::Fields& fields) { fields("year", year)("month", month)("day", day)("hour", hour)("minute", minute); }
+    void Describe(Engine::Fields& fields)
+    {
+        fields("year", year)("month", month)("day", day)("hour", hour)("minute", minute);
+    }
 
     /// Leaves the time of day as it is.
     void SetToday(const Engine::ICalendar& calendar)

@@ -15,7 +15,8 @@ enum class DebugAdType
 
 constexpr auto EnumNames(DebugAdType)
 {
-    return std::to_array<Engine::EnumName<DebugAdType>>({{DebugAdType::INTER, "INTER"}, {DebugAdType::REWARD, "REWARD"}});
+    return std::to_array<Engine::EnumName<DebugAdType>>(
+        {{DebugAdType::INTER, "INTER"}, {DebugAdType::REWARD, "REWARD"}});
 }
 
 class UIDebugSwitcher : public Engine::Component

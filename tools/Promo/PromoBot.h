@@ -11,7 +11,7 @@ struct AnimationClip;
 class Camera;
 class ICalendar;
 class Renderer;
-}
+} // namespace Engine
 
 namespace Tamberlo
 {

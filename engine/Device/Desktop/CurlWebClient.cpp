@@ -58,8 +58,9 @@ void CurlWebClient::Poll()
     auto& calls = _session->calls;
     while (const CURLMsg* message = curl_multi_info_read(_session->multi, &count))
     {
-        const auto done = std::find_if(calls.begin(), calls.end(),
-                                       [&](const auto& call) { return call.second.transfer->Is(message->easy_handle); });
+        const auto done =
+            std::find_if(calls.begin(), calls.end(),
+                         [&](const auto& call) { return call.second.transfer->Is(message->easy_handle); });
         const WebResponse response = done->second.transfer->TakeResponse(message->data.result);
         const Callback onDone = std::move(done->second.onDone);
         calls.erase(done);

@@ -31,7 +31,8 @@ class FileStorage::OpenFile
 {
 public:
     OpenFile(const FileStorage& storage, std::filesystem::path path, int flags)
-        : _storage(storage), _path(std::move(path)),
+        : _storage(storage),
+          _path(std::move(path)),
           _descriptor(storage.Attempt("open", _path, [&] { return ::open(_path.c_str(), flags | O_CLOEXEC, 0600); }))
     {
     }
@@ -43,7 +44,8 @@ public:
     {
         std::string text;
         std::array<char, 16384> block;
-        while (const auto count = _storage.Attempt("read", _path, [&] { return ::read(_descriptor, block.data(), block.size()); }))
+        while (const auto count =
+                   _storage.Attempt("read", _path, [&] { return ::read(_descriptor, block.data(), block.size()); }))
             text.append(block.data(), static_cast<std::size_t>(count));
         return text;
     }
@@ -52,7 +54,8 @@ public:
     {
         while (!text.empty())
         {
-            const auto count = _storage.Attempt("write", _path, [&] { return ::write(_descriptor, text.data(), text.size()); });
+            const auto count =
+                _storage.Attempt("write", _path, [&] { return ::write(_descriptor, text.data(), text.size()); });
             text.remove_prefix(static_cast<std::size_t>(count));
         }
     }
@@ -68,7 +71,10 @@ private:
     int _descriptor;
 };
 
-FileStorage::FileStorage(std::filesystem::path folder, Fault fault) : _folder(std::move(folder)), _fault(std::move(fault)) {}
+FileStorage::FileStorage(std::filesystem::path folder, Fault fault)
+    : _folder(std::move(folder)), _fault(std::move(fault))
+{
+}
 
 bool FileStorage::Exists(const std::string& name)
 {

@@ -19,7 +19,8 @@ enum class CameraRenderType
 
 constexpr auto EnumNames(CameraRenderType)
 {
-    return std::to_array<EnumName<CameraRenderType>>({{CameraRenderType::Base, "Base"}, {CameraRenderType::Overlay, "Overlay"}});
+    return std::to_array<EnumName<CameraRenderType>>(
+        {{CameraRenderType::Base, "Base"}, {CameraRenderType::Overlay, "Overlay"}});
 }
 
 /// Looks along its object's +z. The window shows the base camera that has been active longest.

@@ -32,7 +32,8 @@ void Geometry::AddPart(const Mesh& part, const Placement& holder)
 {
     const Vec3 scale = glm::abs(part.scale);
     Placement placement{.finish = part.finish.Within(holder.finish),
-                        .fineness = holder.fineness * part.detail * std::sqrt((scale.x + scale.y + scale.z) / 3), .smallest = holder.smallest};
+                        .fineness = holder.fineness * part.detail * std::sqrt((scale.x + scale.y + scale.z) / 3),
+                        .smallest = holder.smallest};
     const Shell shell = BuildShell(part.shape, placement.fineness);
     const PartRepeat& repeat = part.repeat;
 

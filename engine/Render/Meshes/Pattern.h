@@ -20,8 +20,13 @@ enum class PatternKind
 constexpr auto EnumNames(PatternKind)
 {
     using enum PatternKind;
-    return std::to_array<EnumName<PatternKind>>({{None, "None"}, {Checks, "Checks"}, {Dots, "Dots"}, {Arrows, "Arrows"},
-        {Rings, "Rings"}, {Stripes, "Stripes"}, {Bands, "Bands"}});
+    return std::to_array<EnumName<PatternKind>>({{None, "None"},
+                                                 {Checks, "Checks"},
+                                                 {Dots, "Dots"},
+                                                 {Arrows, "Arrows"},
+                                                 {Rings, "Rings"},
+                                                 {Stripes, "Stripes"},
+                                                 {Bands, "Bands"}});
 }
 
 /// A soft print on a surface.

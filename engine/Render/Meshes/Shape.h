@@ -23,9 +23,17 @@ enum class ShapeKind
 constexpr auto EnumNames(ShapeKind)
 {
     using enum ShapeKind;
-    return std::to_array<EnumName<ShapeKind>>({{None, "None"}, {Box, "Box"}, {Sphere, "Sphere"}, {Capsule, "Capsule"},
-        {Cylinder, "Cylinder"}, {Cone, "Cone"}, {Torus, "Torus"}, {Lathe, "Lathe"}, {Extrusion, "Extrusion"},
-        {Star, "Star"}, {Tube, "Tube"}});
+    return std::to_array<EnumName<ShapeKind>>({{None, "None"},
+                                               {Box, "Box"},
+                                               {Sphere, "Sphere"},
+                                               {Capsule, "Capsule"},
+                                               {Cylinder, "Cylinder"},
+                                               {Cone, "Cone"},
+                                               {Torus, "Torus"},
+                                               {Lathe, "Lathe"},
+                                               {Extrusion, "Extrusion"},
+                                               {Star, "Star"},
+                                               {Tube, "Tube"}});
 }
 
 /// One solid, centred on its origin. docs/content-meshes.md says which measures each kind reads.

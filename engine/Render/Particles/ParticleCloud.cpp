@@ -95,7 +95,8 @@ ParticleCloud::Particle ParticleCloud::Bear(const Emitter& emitter, const Pose& 
     const Vec3 way = frame * Yaw(draw({0, 360})) * Vec3(0, height, std::sqrt(std::max(1 - height * height, 0.0f)));
     const Vec3 inArea = Vec3{draw(eitherWay), draw(eitherWay), draw(eitherWay)} * emitter.area / 2.0f;
     return {.emitter = &emitter,
-            .position = source.position + source.rotation * emitter.pose.position + frame * inArea + way * emitter.radius,
+            .position =
+                source.position + source.rotation * emitter.pose.position + frame * inArea + way * emitter.radius,
             .velocity = way * draw(emitter.speed),
             .color = random.Pick(emitter.colors),
             .size = draw(emitter.size),
@@ -118,7 +119,7 @@ Splat ParticleCloud::SplatOf(const Particle& particle, Quat cameraRotation)
     const Quat facing =
         (emitter.flat ? AngleAxis(90, Axis::Right) : cameraRotation) * AngleAxis(particle.angle, Axis::Forward);
     Splat splat{particle.position, facing * Axis::Right * half, facing * Axis::Up * half,
-                  particle.color * Sample(emitter.colorOverLife, share), emitter.shape};
+                particle.color * Sample(emitter.colorOverLife, share), emitter.shape};
 
     // Paper tumbles as it turns.
     if (emitter.shape == SplatShape::Confetti)

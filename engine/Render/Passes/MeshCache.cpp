@@ -50,7 +50,8 @@ UploadedMesh& MeshCache::Get(MeshSet meshes, MeshDetail detail)
     if (found == uploaded.end())
     {
         // Relative for a small mesh, which may well be scaled up.
-        const float smallest = detail == MeshDetail::Coarse ? std::min(SmallestCoarsePart, BoundsOf(meshes).Diagonal() / 10) : 0;
+        const float smallest =
+            detail == MeshDetail::Coarse ? std::min(SmallestCoarsePart, BoundsOf(meshes).Diagonal() / 10) : 0;
         Geometry geometry;
         for (const Mesh* mesh : meshes)
             geometry.Add(*mesh, FinenessOf(detail), smallest);

@@ -41,7 +41,8 @@ std::vector<std::uint8_t> PaintClouds()
     Random random(7);
     std::vector<Vec2> heaps;
     for (int i = 0; i < HeapsAcross * HeapsAcross; ++i)
-        heaps.push_back((Vec2(i % HeapsAcross, i / HeapsAcross) + Vec2{random.Value(), random.Value()} * 0.7f) * Spacing);
+        heaps.push_back((Vec2(i % HeapsAcross, i / HeapsAcross) + Vec2{random.Value(), random.Value()} * 0.7f) *
+                        Spacing);
 
     std::vector<std::uint8_t> tile(TileTexels * TileTexels);
     for (int layer = 0; layer < Layers; ++layer)
@@ -61,8 +62,7 @@ std::vector<std::uint8_t> PaintClouds()
 
 } // namespace
 
-SkyPass::SkyPass()
-    : _clouds({TileTexels, TileTexels}, {.format = TextureSettings::Format::Single, .repeats = true})
+SkyPass::SkyPass() : _clouds({TileTexels, TileTexels}, {.format = TextureSettings::Format::Single, .repeats = true})
 {
     _clouds.Upload({0, 0}, _clouds.Size(), PaintClouds());
     _corners.Upload(std::array<Vec2, 3>{{{-1, -1}, {3, -1}, {-1, 3}}});

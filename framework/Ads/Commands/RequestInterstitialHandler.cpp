@@ -9,11 +9,18 @@ namespace Korvane
 {
 using namespace Engine;
 
-RequestInterstitialHandler::RequestInterstitialHandler(ICommandProcessor& commandProcessor, IAdsService& adsService, IUIService& uiService,
-                               ICoroutineService& coroutineService, ISavingService& savingService, AdsModel& adsModel,
-                               IConfigurationProvider& configurationProvider, const Time& time)
-    : CommandHandler(commandProcessor), _adsService(adsService), _uiService(uiService), _coroutineService(coroutineService),
-      _savingService(savingService), _adsModel(adsModel), _configurationProvider(configurationProvider), _time(time)
+RequestInterstitialHandler::RequestInterstitialHandler(ICommandProcessor& commandProcessor, IAdsService& adsService,
+                                                       IUIService& uiService, ICoroutineService& coroutineService,
+                                                       ISavingService& savingService, AdsModel& adsModel,
+                                                       IConfigurationProvider& configurationProvider, const Time& time)
+    : CommandHandler(commandProcessor),
+      _adsService(adsService),
+      _uiService(uiService),
+      _coroutineService(coroutineService),
+      _savingService(savingService),
+      _adsModel(adsModel),
+      _configurationProvider(configurationProvider),
+      _time(time)
 {
 }
 
@@ -43,7 +50,8 @@ bool RequestInterstitialHandler::IsAllowed(const RequestInterstitialCommand& com
     if (!command.IgnoreTimer && _time.now - _lastInterShow < _adsConfiguration->interCooldown)
         return false;
     const auto& allowed = _adsConfiguration->allowedInters;
-    return std::find(allowed.begin(), allowed.end(), command.Id) != allowed.end() && _adsService.IsInterstitialAvailable();
+    return std::find(allowed.begin(), allowed.end(), command.Id) != allowed.end() &&
+           _adsService.IsInterstitialAvailable();
 }
 
 Routine RequestInterstitialHandler::ShowAfterCountdown(std::string placement)

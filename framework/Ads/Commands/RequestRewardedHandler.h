@@ -15,7 +15,8 @@ class IUIService;
 class RequestRewardedHandler final : public CommandHandler<RequestRewardedCommand>
 {
 public:
-    RequestRewardedHandler(ICommandProcessor& commandProcessor, IAdsService& adsService, IUIService& uiService, const Engine::Time& time)
+    RequestRewardedHandler(ICommandProcessor& commandProcessor, IAdsService& adsService, IUIService& uiService,
+                           const Engine::Time& time)
         : CommandHandler(commandProcessor), _adsService(adsService), _uiService(uiService), _time(time)
     {
     }

@@ -5,20 +5,34 @@
 namespace Korvane
 {
 
-struct InterRequestedEvent {};
-struct InterShowedEvent {};
-struct InterFailedEvent {};
-struct RewardedRequestedEvent {};
-struct RewardedShowedEvent {};
-struct RewardedFailedEvent {};
+struct InterRequestedEvent
+{
+};
+struct InterShowedEvent
+{
+};
+struct InterFailedEvent
+{
+};
+struct RewardedRequestedEvent
+{
+};
+struct RewardedShowedEvent
+{
+};
+struct RewardedFailedEvent
+{
+};
 
 /// The game-wide channels that an ads service publishes on.
 class AdPublishers
 {
 public:
     AdPublishers(Engine::Channel<InterRequestedEvent>& interRequested, Engine::Channel<InterShowedEvent>& interShowed,
-                 Engine::Channel<InterFailedEvent>& interFailed, Engine::Channel<RewardedRequestedEvent>& rewardedRequested,
-                 Engine::Channel<RewardedShowedEvent>& rewardedShowed, Engine::Channel<RewardedFailedEvent>& rewardedFailed)
+                 Engine::Channel<InterFailedEvent>& interFailed,
+                 Engine::Channel<RewardedRequestedEvent>& rewardedRequested,
+                 Engine::Channel<RewardedShowedEvent>& rewardedShowed,
+                 Engine::Channel<RewardedFailedEvent>& rewardedFailed)
         : _channels(interRequested, interShowed, interFailed, rewardedRequested, rewardedShowed, rewardedFailed)
     {
     }
@@ -33,7 +47,9 @@ private:
     template <class... Events>
     using Channels = std::tuple<Engine::Channel<Events>&...>;
 
-    Channels<InterRequestedEvent, InterShowedEvent, InterFailedEvent, RewardedRequestedEvent, RewardedShowedEvent, RewardedFailedEvent> _channels;
+    Channels<InterRequestedEvent, InterShowedEvent, InterFailedEvent, RewardedRequestedEvent, RewardedShowedEvent,
+             RewardedFailedEvent>
+        _channels;
 };
 
 } // namespace Korvane

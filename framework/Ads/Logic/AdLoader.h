@@ -11,7 +11,8 @@ namespace Korvane
 class AdLoader
 {
 public:
-    AdLoader(Services::IAdUnit& unit, AnalyticAdType type, IAnalyticService& analyticService, ICoroutineService& coroutineService)
+    AdLoader(Services::IAdUnit& unit, AnalyticAdType type, IAnalyticService& analyticService,
+             ICoroutineService& coroutineService)
         : _unit(unit)
     {
         _events += unit.OnReady.Subscribe([this] { _retryAttempt = 0; });

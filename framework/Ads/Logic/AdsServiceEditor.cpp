@@ -7,10 +7,17 @@ namespace Korvane
 {
 using namespace Engine;
 
-AdsServiceEditor::AdsServiceEditor(ILoggingService& loggingService, IConfigurationProvider& configurationProvider, AdsModel& adsModel,
-                     ISavingService& savingService, AdPublishers& publishers, const Time& time, const Device& device)
-    : _logger(loggingService, "ADS SERVICE EDITOR"), _providerLogger(loggingService, "MEDIATION ADS PROVIDER"),
-      _configurationProvider(configurationProvider), _adsModel(adsModel), _savingService(savingService), _publishers(publishers), _time(time), _device(device)
+AdsServiceEditor::AdsServiceEditor(ILoggingService& loggingService, IConfigurationProvider& configurationProvider,
+                                   AdsModel& adsModel, ISavingService& savingService, AdPublishers& publishers,
+                                   const Time& time, const Device& device)
+    : _logger(loggingService, "ADS SERVICE EDITOR"),
+      _providerLogger(loggingService, "MEDIATION ADS PROVIDER"),
+      _configurationProvider(configurationProvider),
+      _adsModel(adsModel),
+      _savingService(savingService),
+      _publishers(publishers),
+      _time(time),
+      _device(device)
 {
 }
 

@@ -18,7 +18,8 @@ class AdsServiceEditor final : public IAdsService
 {
 public:
     AdsServiceEditor(ILoggingService& loggingService, IConfigurationProvider& configurationProvider, AdsModel& adsModel,
-                     ISavingService& savingService, AdPublishers& publishers, const Engine::Time& time, const Engine::Device& device);
+                     ISavingService& savingService, AdPublishers& publishers, const Engine::Time& time,
+                     const Engine::Device& device);
 
     void Init(bool) override { _logger.Log("Inited"); }
     void ShowInter(const std::string& id, bool ignoreTimer) override;

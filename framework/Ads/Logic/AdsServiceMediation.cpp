@@ -10,11 +10,19 @@ using namespace Engine;
 constexpr AnalyticAdType INTERSTITIAL = AnalyticAdType::INTERSTITIAL;
 constexpr AnalyticAdType REWARDED = AnalyticAdType::REWARDED;
 
-AdsServiceMediation::AdsServiceMediation(Services::IAdMediation& mediation, ILoggingService& loggingService, ICoroutineService& coroutineService,
-                        IConfigurationProvider& configurationProvider, AdsModel& adsModel, IAnalyticService& analyticService,
-                        AdPublishers& publishers, const Time& time, const Device& device)
-    : _mediation(mediation), _logger(loggingService, "MEDIATION ADS PROVIDER"), _configurationProvider(configurationProvider),
-      _adsModel(adsModel), _analyticService(analyticService), _publishers(publishers), _time(time), _device(device),
+AdsServiceMediation::AdsServiceMediation(Services::IAdMediation& mediation, ILoggingService& loggingService,
+                                         ICoroutineService& coroutineService,
+                                         IConfigurationProvider& configurationProvider, AdsModel& adsModel,
+                                         IAnalyticService& analyticService, AdPublishers& publishers, const Time& time,
+                                         const Device& device)
+    : _mediation(mediation),
+      _logger(loggingService, "MEDIATION ADS PROVIDER"),
+      _configurationProvider(configurationProvider),
+      _adsModel(adsModel),
+      _analyticService(analyticService),
+      _publishers(publishers),
+      _time(time),
+      _device(device),
       _interLoader(mediation.Interstitial(), INTERSTITIAL, analyticService, coroutineService),
       _rewardedLoader(mediation.Rewarded(), REWARDED, analyticService, coroutineService)
 {

@@ -17,9 +17,10 @@ class IConfigurationProvider;
 class AdsServiceMediation final : public IAdsService
 {
 public:
-    AdsServiceMediation(Services::IAdMediation& mediation, ILoggingService& loggingService, ICoroutineService& coroutineService,
-                        IConfigurationProvider& configurationProvider, AdsModel& adsModel, IAnalyticService& analyticService,
-                        AdPublishers& publishers, const Engine::Time& time, const Engine::Device& device);
+    AdsServiceMediation(Services::IAdMediation& mediation, ILoggingService& loggingService,
+                        ICoroutineService& coroutineService, IConfigurationProvider& configurationProvider,
+                        AdsModel& adsModel, IAnalyticService& analyticService, AdPublishers& publishers,
+                        const Engine::Time& time, const Engine::Device& device);
 
     void Init(bool userConsent) override;
     void ShowInter(const std::string& id, bool ignoreTimer) override;

@@ -32,7 +32,8 @@ public:
     bool Handle(const AddCurrencyCommand& command) override
     {
         _currencyService.AddCurrency(command.Id, command.Amount);
-        _analyticService.SendCurrencyEvent(command.Id, AnalyticCurrencyAction::RECEIVED, command.Amount, command.Source);
+        _analyticService.SendCurrencyEvent(command.Id, AnalyticCurrencyAction::RECEIVED, command.Amount,
+                                           command.Source);
         return true;
     }
 };
@@ -59,7 +60,8 @@ public:
 
     bool Handle(const CurrencyExchangeCommand& command) override
     {
-        return _commandProcessor.Process(RemoveCurrencyCommand{command.SourceId, command.SourceAmount, command.Invoker}) &&
+        return _commandProcessor.Process(
+                   RemoveCurrencyCommand{command.SourceId, command.SourceAmount, command.Invoker}) &&
                _commandProcessor.Process(AddCurrencyCommand{command.TargetId, command.TargetAmount, command.Invoker});
     }
 };

@@ -26,7 +26,10 @@ public:
         _commandProcessor = &commandProcessor;
     }
 
-    void OnAddButtonClicked() { _commandProcessor->Process(OpenShopWithSearchCommand{{"CURRENCY", _definition->id}, 1}); }
+    void OnAddButtonClicked()
+    {
+        _commandProcessor->Process(OpenShopWithSearchCommand{{"CURRENCY", _definition->id}, 1});
+    }
 
 private:
     void OnCreate() override { _icon->SetSprite(_definition->icon); }

@@ -53,7 +53,8 @@ void MeshSkinApplicator::ResetApplicator()
 
 const MeshSkinApplicatorPart* MeshSkinApplicator::PartFor(SkinSlot slot) const
 {
-    const auto found = std::find_if(_parts.rbegin(), _parts.rend(), [&](const auto& part) { return part.SkinType == slot; });
+    const auto found =
+        std::find_if(_parts.rbegin(), _parts.rend(), [&](const auto& part) { return part.SkinType == slot; });
     return found == _parts.rend() ? nullptr : &*found;
 }
 

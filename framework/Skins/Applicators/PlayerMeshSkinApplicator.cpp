@@ -40,7 +40,8 @@ std::optional<std::vector<std::string>> ParseIds(const std::string& text)
 }
 } // namespace
 
-void PlayerMeshSkinApplicator::Construct(SkinsModel& skinsModel, ISkinsRegistry& skinsRegistry, ISavingService& savingService, ICommandProcessor& commandProcessor)
+void PlayerMeshSkinApplicator::Construct(SkinsModel& skinsModel, ISkinsRegistry& skinsRegistry,
+                                         ISavingService& savingService, ICommandProcessor& commandProcessor)
 {
     _skinsRegistry = &skinsRegistry;
     _savingService = &savingService;

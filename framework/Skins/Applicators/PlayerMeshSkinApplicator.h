@@ -14,7 +14,8 @@ struct SkinsModel;
 class PlayerMeshSkinApplicator final : public MeshSkinApplicator
 {
 public:
-    void Construct(SkinsModel& skinsModel, ISkinsRegistry& skinsRegistry, ISavingService& savingService, ICommandProcessor& commandProcessor);
+    void Construct(SkinsModel& skinsModel, ISkinsRegistry& skinsRegistry, ISavingService& savingService,
+                   ICommandProcessor& commandProcessor);
 
 private:
     void Load();

@@ -12,7 +12,8 @@ using namespace Engine;
 
 void Skin::Describe(Fields& fields)
 {
-    fields.Required("ID", ID).Required("Slot", Slot)("Rarity", Rarity)("Mesh", Mesh)("Icon", Icon)("TypeTerm", TypeTerm);
+    fields.Required("ID", ID).Required("Slot", Slot)("Rarity", Rarity)("Mesh", Mesh)("Icon", Icon)("TypeTerm",
+                                                                                                   TypeTerm);
     fields("IsBlockingOtherSkins", IsBlockingOtherSkins)("BlockingSkinTypes", BlockingSkinTypes);
     fields("unlockByPurchase", unlockByPurchase)("unlockInShop", unlockInShop)("purchaseId", purchaseId);
     fields("unlockByCurrency", unlockByCurrency)("currencyId", currencyId)("currencyAmount", currencyAmount);

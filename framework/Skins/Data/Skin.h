@@ -9,7 +9,7 @@ namespace Engine
 {
 struct Mesh;
 struct Sprite;
-}
+} // namespace Engine
 
 namespace Korvane
 {
@@ -20,7 +20,10 @@ struct Skin
     void Describe(Engine::Fields& fields);
 
     bool Blocks(SkinSlot slot) const;
-    bool CanBeWornWith(const Skin& other) const { return Slot != other.Slot && !Blocks(other.Slot) && !other.Blocks(Slot); }
+    bool CanBeWornWith(const Skin& other) const
+    {
+        return Slot != other.Slot && !Blocks(other.Slot) && !other.Blocks(Slot);
+    }
     /// Whether the player may leave the skins screen in it.
     bool IsOwnedOrRented() const { return Unlocked || IsRent; }
     std::string UnlockKey() const { return ID + "_unlocked"; }

@@ -22,9 +22,15 @@ enum class SkinSlot
 constexpr auto EnumNames(SkinSlot)
 {
     using enum SkinSlot;
-    return std::to_array<Engine::EnumName<SkinSlot>>({{BackpackSkin, "BackpackSkin"}, {BodySkin, "BodySkin"},
-        {FaceSkin, "FaceSkin"}, {GlassesSkin, "GlassesSkin"}, {GliderSkin, "GliderSkin"}, {HatSkin, "HatSkin"},
-        {MustacheSkin, "MustacheSkin"}, {OuterwearSkin, "OuterwearSkin"}, {PantsSkin, "PantsSkin"}});
+    return std::to_array<Engine::EnumName<SkinSlot>>({{BackpackSkin, "BackpackSkin"},
+                                                      {BodySkin, "BodySkin"},
+                                                      {FaceSkin, "FaceSkin"},
+                                                      {GlassesSkin, "GlassesSkin"},
+                                                      {GliderSkin, "GliderSkin"},
+                                                      {HatSkin, "HatSkin"},
+                                                      {MustacheSkin, "MustacheSkin"},
+                                                      {OuterwearSkin, "OuterwearSkin"},
+                                                      {PantsSkin, "PantsSkin"}});
 }
 
 /// The badges that count new skins: one for all, and one for each slot.

@@ -11,8 +11,11 @@ namespace Korvane
 class GenerateParkourMeshSkinHandler final : public CommandHandler<GenerateParkourLockedMeshSkinCommand>
 {
 public:
-    GenerateParkourMeshSkinHandler(ICommandProcessor& commandProcessor, ISkinsRegistry& skinsRegistry, Engine::Random& random)
-        : CommandHandler(commandProcessor), _skinsRegistry(skinsRegistry), _random(random) {}
+    GenerateParkourMeshSkinHandler(ICommandProcessor& commandProcessor, ISkinsRegistry& skinsRegistry,
+                                   Engine::Random& random)
+        : CommandHandler(commandProcessor), _skinsRegistry(skinsRegistry), _random(random)
+    {
+    }
 
     /// Once, after the registry is built.
     void Build();
@@ -27,8 +30,11 @@ private:
 class GenerateRandomSkinForRentHandler final : public CommandHandler<GenerateRandomSkinForRentCommand>
 {
 public:
-    GenerateRandomSkinForRentHandler(ICommandProcessor& commandProcessor, ISkinsRegistry& skinsRegistry, Engine::Random& random)
-        : CommandHandler(commandProcessor), _skinsRegistry(skinsRegistry), _random(random) {}
+    GenerateRandomSkinForRentHandler(ICommandProcessor& commandProcessor, ISkinsRegistry& skinsRegistry,
+                                     Engine::Random& random)
+        : CommandHandler(commandProcessor), _skinsRegistry(skinsRegistry), _random(random)
+    {
+    }
 
     bool Handle(const GenerateRandomSkinForRentCommand& command) override;
 

@@ -13,7 +13,9 @@ class NewSkinHandler final : public CommandHandler<Command>
 {
 public:
     NewSkinHandler(ICommandProcessor& commandProcessor, IAlarmService& alarmService)
-        : CommandHandler<Command>(commandProcessor), _alarmService(alarmService) {}
+        : CommandHandler<Command>(commandProcessor), _alarmService(alarmService)
+    {
+    }
 
     bool Handle(const Command& command) override
     {

@@ -14,15 +14,24 @@ namespace Korvane
 class ApplyRentedSkinToPlayerHandler final : public CommandHandler<ApplyRentedSkinToPlayerCommand>
 {
 public:
-    ApplyRentedSkinToPlayerHandler(ICommandProcessor& commandProcessor, SkinsModel& skinsModel, ITimerService& timerService, IConfigurationProvider& configurationProvider, IAnalyticService& analyticService)
-        : CommandHandler(commandProcessor), _skinsModel(skinsModel), _timerService(timerService), _configurationProvider(configurationProvider), _analyticService(analyticService) {}
+    ApplyRentedSkinToPlayerHandler(ICommandProcessor& commandProcessor, SkinsModel& skinsModel,
+                                   ITimerService& timerService, IConfigurationProvider& configurationProvider,
+                                   IAnalyticService& analyticService)
+        : CommandHandler(commandProcessor),
+          _skinsModel(skinsModel),
+          _timerService(timerService),
+          _configurationProvider(configurationProvider),
+          _analyticService(analyticService)
+    {
+    }
 
     /// Once, after the rent record is registered.
     void Init() { _rentSeconds = _configurationProvider.Get<SkinRentConfiguration>().rentCooldown; }
 
     bool Handle(const ApplyRentedSkinToPlayerCommand& command) override
     {
-        if (!_commandProcessor.Process(ApplySkinCommand{command.Skin, _skinsModel.PlayerMeshSkinApplicator.Value(), false}))
+        if (!_commandProcessor.Process(
+                ApplySkinCommand{command.Skin, _skinsModel.PlayerMeshSkinApplicator.Value(), false}))
             return false;
         command.Skin->IsRent = true;
 
@@ -45,7 +54,9 @@ class EndPlayerSkinRentHandler final : public CommandHandler<EndPlayerSkinRentCo
 {
 public:
     EndPlayerSkinRentHandler(ICommandProcessor& commandProcessor, SkinsModel& skinsModel, ISkinsRegistry& skinsRegistry)
-        : CommandHandler(commandProcessor), _skinsModel(skinsModel), _skinsRegistry(skinsRegistry) {}
+        : CommandHandler(commandProcessor), _skinsModel(skinsModel), _skinsRegistry(skinsRegistry)
+    {
+    }
 
     bool Handle(const EndPlayerSkinRentCommand&) override
     {

@@ -12,8 +12,15 @@ namespace Korvane
 class SkinCollectionsAnalyticHandler
 {
 public:
-    SkinCollectionsAnalyticHandler(ISkinsRegistry& skinsRegistry, IAnalyticService& analyticService, IConfigurationProvider& configurationProvider, Engine::Channel<SkinUnlockedEvent>& unlocked)
-        : _skinsRegistry(skinsRegistry), _analyticService(analyticService), _configurationProvider(configurationProvider), _unlocked(unlocked) {}
+    SkinCollectionsAnalyticHandler(ISkinsRegistry& skinsRegistry, IAnalyticService& analyticService,
+                                   IConfigurationProvider& configurationProvider,
+                                   Engine::Channel<SkinUnlockedEvent>& unlocked)
+        : _skinsRegistry(skinsRegistry),
+          _analyticService(analyticService),
+          _configurationProvider(configurationProvider),
+          _unlocked(unlocked)
+    {
+    }
 
     /// Once, after the collections are registered. A skin that is in two counts for the later.
     void Init()

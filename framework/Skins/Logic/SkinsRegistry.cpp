@@ -12,7 +12,8 @@ void SkinsRegistry::Build()
     _canBeEmpty = catalogue.CanBeEmptyTypesList;
     for (SkinsGroup& group : catalogue.skinGroups)
     {
-        std::stable_sort(group.skins.begin(), group.skins.end(), [](const Skin& a, const Skin& b) { return a.Rarity < b.Rarity; });
+        std::stable_sort(group.skins.begin(), group.skins.end(),
+                         [](const Skin& a, const Skin& b) { return a.Rarity < b.Rarity; });
         for (Skin& skin : group.skins)
             Add(skin);
     }

@@ -12,7 +12,9 @@ class SkinsRegistry final : public ISkinsRegistry
 {
 public:
     SkinsRegistry(IConfigurationProvider& configurationProvider, ISavingService& savingService)
-        : _configurationProvider(configurationProvider), _savingService(savingService) {}
+        : _configurationProvider(configurationProvider), _savingService(savingService)
+    {
+    }
 
     const OrderedMap<SkinSlot, Skins>& TypeSkinMap() const override { return _bySlot; }
     const Outfit& TypeDefaultSkinMap() const override { return _defaults; }

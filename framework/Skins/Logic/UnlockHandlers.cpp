@@ -27,7 +27,9 @@ bool UnlockSkinHandler::Handle(const UnlockSkinCommand& command)
         _uiService.OpenScreen(ScreenIds::SkinReceived);
     }
     _unlocked.Publish({skin});
-    _analyticService.SendDesignEvent("Skin Progression", AnalyticParameters{{skin->AnalyticsName(), AnalyticParameters{{"Unlocked", command.Unlocker}}}});
+    _analyticService.SendDesignEvent(
+        "Skin Progression",
+        AnalyticParameters{{skin->AnalyticsName(), AnalyticParameters{{"Unlocked", command.Unlocker}}}});
     return true;
 }
 
@@ -37,7 +39,8 @@ bool UnlockRandomSkinHandler::Handle(const UnlockRandomSkinCommand& command)
     if (candidates.empty())
         throw std::invalid_argument("the catalogue has no skin of that rarity");
     std::erase_if(candidates, [](const Skin* skin) { return skin->Unlocked; });
-    return !candidates.empty() && _commandProcessor.Process(UnlockSkinCommand{_random.Pick(candidates)->ID, true, "RANDOM_SKIN"});
+    return !candidates.empty() &&
+           _commandProcessor.Process(UnlockSkinCommand{_random.Pick(candidates)->ID, true, "RANDOM_SKIN"});
 }
 
 } // namespace Korvane

@@ -18,8 +18,18 @@ struct SkinsModel;
 class UnlockSkinHandler final : public CommandHandler<UnlockSkinCommand>
 {
 public:
-    UnlockSkinHandler(ICommandProcessor& commandProcessor, IUIService& uiService, SkinsModel& skinsModel, IAnalyticService& analyticService, ISavingService& savingService, ISkinsRegistry& skinsRegistry, Engine::Channel<SkinUnlockedEvent>& unlocked)
-        : CommandHandler(commandProcessor), _uiService(uiService), _skinsModel(skinsModel), _analyticService(analyticService), _savingService(savingService), _skinsRegistry(skinsRegistry), _unlocked(unlocked) {}
+    UnlockSkinHandler(ICommandProcessor& commandProcessor, IUIService& uiService, SkinsModel& skinsModel,
+                      IAnalyticService& analyticService, ISavingService& savingService, ISkinsRegistry& skinsRegistry,
+                      Engine::Channel<SkinUnlockedEvent>& unlocked)
+        : CommandHandler(commandProcessor),
+          _uiService(uiService),
+          _skinsModel(skinsModel),
+          _analyticService(analyticService),
+          _savingService(savingService),
+          _skinsRegistry(skinsRegistry),
+          _unlocked(unlocked)
+    {
+    }
 
     /// False for a skin that is owned already.
     bool Handle(const UnlockSkinCommand& command) override;
@@ -37,7 +47,9 @@ class UnlockRandomSkinHandler final : public CommandHandler<UnlockRandomSkinComm
 {
 public:
     UnlockRandomSkinHandler(ICommandProcessor& commandProcessor, ISkinsRegistry& skinsRegistry, Engine::Random& random)
-        : CommandHandler(commandProcessor), _skinsRegistry(skinsRegistry), _random(random) {}
+        : CommandHandler(commandProcessor), _skinsRegistry(skinsRegistry), _random(random)
+    {
+    }
 
     bool Handle(const UnlockRandomSkinCommand& command) override;
 

@@ -45,7 +45,10 @@ public:
 class ApplySkinToPlayerHandler final : public CommandHandler<ApplySkinToPlayerCommand>
 {
 public:
-    ApplySkinToPlayerHandler(ICommandProcessor& commandProcessor, SkinsModel& skinsModel) : CommandHandler(commandProcessor), _skinsModel(skinsModel) {}
+    ApplySkinToPlayerHandler(ICommandProcessor& commandProcessor, SkinsModel& skinsModel)
+        : CommandHandler(commandProcessor), _skinsModel(skinsModel)
+    {
+    }
 
     bool Handle(const ApplySkinToPlayerCommand& command) override;
 
@@ -56,7 +59,10 @@ private:
 class RemovePlayerLockedSkinsHandler final : public CommandHandler<RemovePlayerLockedSkinsCommand>
 {
 public:
-    RemovePlayerLockedSkinsHandler(ICommandProcessor& commandProcessor, SkinsModel& skinsModel) : CommandHandler(commandProcessor), _skinsModel(skinsModel) {}
+    RemovePlayerLockedSkinsHandler(ICommandProcessor& commandProcessor, SkinsModel& skinsModel)
+        : CommandHandler(commandProcessor), _skinsModel(skinsModel)
+    {
+    }
 
     bool Handle(const RemovePlayerLockedSkinsCommand&) override;
 
@@ -67,8 +73,11 @@ private:
 class ApplyDefaultSkinsHandler final : public CommandHandler<ApplyDefaultSkinsCommand>
 {
 public:
-    ApplyDefaultSkinsHandler(ICommandProcessor& commandProcessor, IConfigurationProvider& configurationProvider, ISkinsRegistry& skinsRegistry)
-        : CommandHandler(commandProcessor), _configurationProvider(configurationProvider), _skinsRegistry(skinsRegistry) {}
+    ApplyDefaultSkinsHandler(ICommandProcessor& commandProcessor, IConfigurationProvider& configurationProvider,
+                             ISkinsRegistry& skinsRegistry)
+        : CommandHandler(commandProcessor), _configurationProvider(configurationProvider), _skinsRegistry(skinsRegistry)
+    {
+    }
 
     /// Once, after the registry is built.
     void Init();

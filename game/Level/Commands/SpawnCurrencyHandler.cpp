@@ -13,14 +13,21 @@ using namespace Engine;
 using namespace Korvane;
 
 SpawnCurrencyHandler::SpawnCurrencyHandler(ICommandProcessor& commandProcessor, CollectableCurrencyFactory& factory,
-                                           IConfigurationProvider& configurationProvider, CollectableCurrencyModel& model,
-                                           Tweens& tweens, Random& random)
-    : CommandHandler(commandProcessor), _collectableCurrencyFactory(factory), _configurationProvider(configurationProvider),
-      _collectableCurrencyModel(model), _tweens(tweens), _random(random)
+                                           IConfigurationProvider& configurationProvider,
+                                           CollectableCurrencyModel& model, Tweens& tweens, Random& random)
+    : CommandHandler(commandProcessor),
+      _collectableCurrencyFactory(factory),
+      _configurationProvider(configurationProvider),
+      _collectableCurrencyModel(model),
+      _tweens(tweens),
+      _random(random)
 {
 }
 
-void SpawnCurrencyHandler::Init() { _presentConfiguration = &_configurationProvider.Get<PresentConfiguration>(); }
+void SpawnCurrencyHandler::Init()
+{
+    _presentConfiguration = &_configurationProvider.Get<PresentConfiguration>();
+}
 
 bool SpawnCurrencyHandler::Handle(const SpawnCurrencyCommand& command)
 {
@@ -30,8 +37,9 @@ bool SpawnCurrencyHandler::Handle(const SpawnCurrencyCommand& command)
     pickup.GetObject().SetPosition(command.SpawnTransform.Position());
 
     const PresentConfiguration& flight = *_presentConfiguration;
-    _tweens.Jump(pickup.GetObject(), command.TargetTransform.Position(), flight.JumpPower, flight.JumpCount,
-                 {.duration = flight.Duration, .ease = Ease::Linear, .onComplete = [&pickup] { pickup.SetInteractive(true); }});
+    _tweens.Jump(
+        pickup.GetObject(), command.TargetTransform.Position(), flight.JumpPower, flight.JumpCount,
+        {.duration = flight.Duration, .ease = Ease::Linear, .onComplete = [&pickup] { pickup.SetInteractive(true); }});
     return true;
 }
 

@@ -8,7 +8,7 @@ namespace Engine
 {
 class Random;
 class Tweens;
-}
+} // namespace Engine
 
 namespace Korvane
 {

@@ -95,7 +95,8 @@ TEST_F(AnimatorTest, BrokenClipsAreRefused)
     for (const char* clip : {R"({"tracks": {"Nobody": {}}})", R"({"tracks": {".": {"scale": [[0, 1, 2]]}}})",
                              R"({"tracks": {".": {"scale": [[0.5, 1], [0.5, 2]]}}})",
                              R"({"tracks": {".": {"scale": [[2, 1]]}}})", R"({"length": 0})"})
-        EXPECT_THROW(rig.Spawn(fmt::format(R"({{"Animator": {{"states": {{"A": {}}}}}}})", clip)), ContentError) << clip;
+        EXPECT_THROW(rig.Spawn(fmt::format(R"({{"Animator": {{"states": {{"A": {}}}}}}})", clip)), ContentError)
+            << clip;
     EXPECT_THROW(animator->Play("Swim"), ContentError);
 }
 

@@ -130,7 +130,8 @@ TEST_P(CharacterMovementTest, ZonesCarryLiftAndLaunch)
     Floor();
     rig.App().Components().Add<TestZone>("TestZone");
     auto& zone = rig.Spawn(R"({"Trigger": {"size": [20, 0.4, 20]}, "TestZone": {}})").Require<TestZone>();
-    zone.effect = [](CharacterActor& inside) { inside.SetPosition(inside.Position() + Vec3(3, 0, 0) * Time::FixedStep); };
+    zone.effect = [](CharacterActor& inside)
+    { inside.SetPosition(inside.Position() + Vec3(3, 0, 0) * Time::FixedStep); };
     Enter();
     const float start = actor->Position().x;
     rig.Run(1);

@@ -90,7 +90,8 @@ TEST_P(CharacterPlatformTest, IsPushedAheadOfAMovingBar)
     Floor();
     for (const float speed : {2.0f, 10.0f})
     {
-        Object& bar = rig.Spawn(R"({"Collider": {"size": [6, 0.3, 0.3]}, "TestProp": {}})", {.position = {{0, 0.6f, -2}}});
+        Object& bar =
+            rig.Spawn(R"({"Collider": {"size": [6, 0.3, 0.3]}, "TestProp": {}})", {.position = {{0, 0.6f, -2}}});
         bar.Require<TestProp>().velocity.z = speed;
         Enter();
         input->movement = {0, -1};

@@ -27,8 +27,7 @@ using testing::StartsWith;
 class Ads : public testing::Test
 {
 protected:
-    Ads() { ConfigureRun(game, R"({"startCutsceneActive": false})");
-}
+    Ads() { ConfigureRun(game, R"({"startCutsceneActive": false})"); }
 
     void Start(std::string_view configuration = "{}")
     {
@@ -39,7 +38,8 @@ protected:
 
     bool RequestRewarded(bool canBeSkipped, bool hasBaseReward = true)
     {
-        return game.Send(RequestRewardedCommand{"gift", hasBaseReward, canBeSkipped, [this] { ++paid; }, [this] { ++failed; }});
+        return game.Send(
+            RequestRewardedCommand{"gift", hasBaseReward, canBeSkipped, [this] { ++paid; }, [this] { ++failed; }});
     }
 
     bool RequestInterAt(double time, const char* placement = "HERE")
@@ -72,7 +72,8 @@ TEST_F(Ads, AHouseAdHoldsTheGameForFiveSecondsAndPaysOnceWhenClosed)
     game.Get<IPauseService>().Resume();
     game.Frames(2);
     EXPECT_GT(game.Get<Time>().now, heldAt);
-    EXPECT_THAT(JsonEvents(game, "Rewarded"), ElementsAre(StartsWith("Rewarded Requested"), StartsWith("Rewarded Viewed")));
+    EXPECT_THAT(JsonEvents(game, "Rewarded"),
+                ElementsAre(StartsWith("Rewarded Requested"), StartsWith("Rewarded Viewed")));
     EXPECT_TRUE(Rewarded().IsReady());
 
     Rewarded().OnShown.Emit("house");
@@ -174,7 +175,8 @@ TEST_F(Ads, WithNoAdReadyThePlayerIsConsoledAtMostOnceAMinute)
 TEST_F(Ads, AnInterstitialNeedsItsPlacementAndItsCooldownAndOnlyTheFirstBringsTheStarterPack)
 {
     Start(R"({"interDelay": 3, "interCooldown": 30, "allowedInters": ["HERE"]})");
-    game.Get<IUIService>().RegisterScreen(game.Spawn(R"({"UIScreen": {}})").Require<UIScreen>(), ScreenIds::AdsStarterPack, 1);
+    game.Get<IUIService>().RegisterScreen(game.Spawn(R"({"UIScreen": {}})").Require<UIScreen>(),
+                                          ScreenIds::AdsStarterPack, 1);
     EXPECT_FALSE(RequestInterAt(10));
     EXPECT_FALSE(RequestInterAt(39, "here"));
     ASSERT_TRUE(RequestInterAt(40));
@@ -204,7 +206,8 @@ TEST_F(Ads, TheCountdownsOwnCloseBringsNoFurtherInterstitial)
 {
     for (const int delay : {0, 3, 6})
     {
-        game.AddAsset("Configuration/Ads Configuration.json", fmt::format(R"({{"interDelay": {}, "allowedInters": ["UI_CLOSE"]}})", delay));
+        game.AddAsset("Configuration/Ads Configuration.json",
+                      fmt::format(R"({{"interDelay": {}, "allowedInters": ["UI_CLOSE"]}})", delay));
         game.Start();
         game.Get<ISavingService>().SetBool(AdsModel::FirstAdKey, true);
         game.Get<AdsModel>().IsInterDisabled.Set(true);
@@ -224,8 +227,8 @@ TEST_F(Ads, TheEditorsServiceCountsEachAdAtOnce)
 {
     Start(R"({"interCooldown": 30})");
     AdsModel& model = game.Get<AdsModel>();
-    AdsServiceEditor editor(game.Get<ILoggingService>(), game.Get<IConfigurationProvider>(), model, game.Get<ISavingService>(),
-                            game.Get<AdPublishers>(), game.Get<Time>(), game.Get<Device>());
+    AdsServiceEditor editor(game.Get<ILoggingService>(), game.Get<IConfigurationProvider>(), model,
+                            game.Get<ISavingService>(), game.Get<AdPublishers>(), game.Get<Time>(), game.Get<Device>());
     editor.ShowInter("HERE", false);
     editor.ShowInter("HERE", true);
     editor.ShowRewarded("gift", [this] { ++paid; }, {});

@@ -22,7 +22,7 @@ protected:
     Rate()
     {
         game.AddAsset("Settings/Build.json", R"({"storeUrl": "https://store.example/tamberlo"})");
-ConfigureRun(game, R"({"startCutsceneActive": false})");
+        ConfigureRun(game, R"({"startCutsceneActive": false})");
         game.Launch();
         game.Get<Services::StoredConsent>().Store(true);
         game.Start();
@@ -38,8 +38,12 @@ ConfigureRun(game, R"({"startCutsceneActive": false})");
 
     std::vector<std::string> visited;
     Game game{{.start = false,
-               .adjust = [this](ApplicationSettings& settings)
-               { settings.device.openBrowser = [this](const std::string& address) { return !visited.emplace_back(address).empty(); }; },
+               .adjust =
+                   [this](ApplicationSettings& settings)
+               {
+                   settings.device.openBrowser = [this](const std::string& address)
+                   { return !visited.emplace_back(address).empty(); };
+               },
                .asksQuestions = true}};
 };
 

@@ -18,7 +18,8 @@ protected:
     PathFollowing()
     {
         RegisterBotComponents(App().Components());
-        bot = &Spawn(R"({"template": "Player/Character", "AIFollowPathBehaviour": {"debug": true}})").Require<AIFollowPathBehaviour>();
+        bot = &Spawn(R"({"template": "Player/Character", "AIFollowPathBehaviour": {"debug": true}})")
+                   .Require<AIFollowPathBehaviour>();
     }
 
     PathNode& Node(Vec3 position, std::string_view fields = "")

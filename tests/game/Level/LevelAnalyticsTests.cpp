@@ -74,7 +74,8 @@ TEST(LevelAnalytics, APlayedPartReachesBothCollectorsAfterAnOutageAndARestart)
         "Tamberlo/Level Elements/Garden Path", "Tamberlo/Level Elements/Lily Pond", "Tamberlo/Level Elements/Toy Blocks"]})");
     game.StartOnline();
     PlayPart(game);
-    ASSERT_TRUE(StepUntil([&] { game.Frames(); }, [&] { return game.WasAskedFor("json") && game.WasAskedFor("flat"); }));
+    ASSERT_TRUE(
+        StepUntil([&] { game.Frames(); }, [&] { return game.WasAskedFor("json") && game.WasAskedFor("flat"); }));
     game.Quit();
 
     game.server.Serve("/json", {});
@@ -83,7 +84,10 @@ TEST(LevelAnalytics, APlayedPartReachesBothCollectorsAfterAnOutageAndARestart)
     game.StartOnline();
     const auto isSent = [&](const char* file) { return game.Get<IStorage>().Read(file) == ""; };
     ASSERT_TRUE(StepUntil([&] { game.Frames(); },
-                          [&] { return isSent(Services::JsonAnalyticsClient::FileName) && isSent(Services::FlatAnalyticsClient::FileName); }));
+                          [&] {
+                              return isSent(Services::JsonAnalyticsClient::FileName) &&
+                                     isSent(Services::FlatAnalyticsClient::FileName);
+                          }));
 
     const char* started = R"("Started":null)";
     const char* ended = R"("Ended":null,"Complete time":#)";
@@ -102,9 +106,12 @@ TEST(LevelAnalytics, APlayedPartReachesBothCollectorsAfterAnOutageAndARestart)
         "Checkpoint Activated: 2",
         Progression("Element", "ToyBlocks", started),
         Progression("Element", "ToyBlocks", ended),
-        Progression("Level", "1", R"("Ended":null,"Coins collected":#,"Gifts collected":#,"Elements Skipped":1,"Fails Count":1,"Complete time":#)"),
+        Progression(
+            "Level", "1",
+            R"("Ended":null,"Coins collected":#,"Gifts collected":#,"Elements Skipped":1,"Fails Count":1,"Complete time":#)"),
         Progression("Showroom", "1", started),
-        Progression("Showroom", "1", R"("Ended":null,"Triggers":null,"Coins collected":#,"Gifts collected":#,"Completion time":#)"),
+        Progression("Showroom", "1",
+                    R"("Ended":null,"Triggers":null,"Coins collected":#,"Gifts collected":#,"Completion time":#)"),
     };
     EXPECT_THAT(RunEvents(PostedTo(game.server, "/json", refused)), testing::ElementsAreArray(expected));
 
@@ -159,8 +166,10 @@ TEST(LevelAnalytics, TimesLeaveOutScreensAdsAndTheBackgroundAndEachPhaseCountsIt
     Publish<ReturnOnHubEvent>(game);
 
     EXPECT_THAT(JsonEvents(game, "Element Progression").back(), HasSubstr(R"("Complete time":66,)"));
-    EXPECT_THAT(JsonEvents(game, "Level Progression").back(),
-                HasSubstr(R"("Coins collected":1,"Gifts collected":0,"Elements Skipped":1,"Fails Count":0,"Complete time":1,)"));
+    EXPECT_THAT(
+        JsonEvents(game, "Level Progression").back(),
+        HasSubstr(
+            R"("Coins collected":1,"Gifts collected":0,"Elements Skipped":1,"Fails Count":0,"Complete time":1,)"));
     EXPECT_THAT(JsonEvents(game, "Showroom Progression").back(),
                 HasSubstr(R"("Triggers":{"Fan":null},"Coins collected":0,"Gifts collected":1,"Completion time":4,)"));
 }

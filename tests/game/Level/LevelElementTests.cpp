@@ -29,8 +29,10 @@ std::vector<NameAndPath> AllElements()
 /// Starts a game whose course is this one element over and over, with a turn at every checkpoint.
 void StartOn(Game& game, const std::string& path)
 {
-    ConfigureRun(game, fmt::format(R"({{"availableElements": ["{}"], "partElementsCount": 16, "oneDirectionSegmentLenght": 1,
-                                        "startCutsceneActive": false, "maxFollowBots": 0}})", path));
+    ConfigureRun(game,
+                 fmt::format(R"({{"availableElements": ["{}"], "partElementsCount": 16, "oneDirectionSegmentLenght": 1,
+                                        "startCutsceneActive": false, "maxFollowBots": 0}})",
+                             path));
     game.Start();
 }
 

@@ -78,7 +78,8 @@ TEST(RunInterstitials, NoneComesInMidRunHoweverLongItTakesButOneOnReturningToThe
     game.Start();
     Autopilot pilot(game);
     int countdowns = 0;
-    const Subscription counting = game.Get<IUIService>().GetScreen(ScreenIds::AdsCountdown).OnOpened.Subscribe([&] { ++countdowns; });
+    const Subscription counting =
+        game.Get<IUIService>().GetScreen(ScreenIds::AdsCountdown).OnOpened.Subscribe([&] { ++countdowns; });
     game.Run(120);
     ASSERT_TRUE(pilot.RunToFinish());
     game.Get<IUIService>().CloseAllNonHUDScreens();

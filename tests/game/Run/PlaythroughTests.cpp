@@ -45,7 +45,8 @@ TEST_F(Playthrough, FromTheCutsceneToTheNextPartAndOverARestart)
     EXPECT_LT(DistanceTo(*Checkpoint(1).TeleportPoint), 0.1f);
     EXPECT_FALSE(game.TryFind("Coin Mini Game"));
 
-    game.Spawn(R"({"tag": "Damage", "Trigger": {"size": 1}})", {.position = Checkpoint(1).GetObject().ToWorld({3, 1, 0})});
+    game.Spawn(R"({"tag": "Damage", "Trigger": {"size": 1}})",
+               {.position = Checkpoint(1).GetObject().ToWorld({3, 1, 0})});
     pilot.WalkTo(Checkpoint(1).GetObject().ToWorld({3, 0, 0}));
     EXPECT_TRUE(game.IsOpen(ScreenIds::ParkourFailedPopup));
     pilot.Continue();
@@ -67,8 +68,9 @@ TEST_F(Playthrough, FromTheCutsceneToTheNextPartAndOverARestart)
 
     const auto progress = [&]
     {
-        return std::vector<std::int64_t>{game.Balance("coins"), game.Balance("gems"), Level().LevelCompletedCount.Value(),
-                                         Level().PlayerFailCount.Value(), Level().CheckpointActivatedCount.Value()};
+        return std::vector<std::int64_t>{game.Balance("coins"), game.Balance("gems"),
+                                         Level().LevelCompletedCount.Value(), Level().PlayerFailCount.Value(),
+                                         Level().CheckpointActivatedCount.Value()};
     };
     const std::vector<std::int64_t> before = progress();
     game.Restart();

@@ -43,7 +43,10 @@ protected:
     Tamberlo::ParkourPlayer& Hero() { return PlayerOf(game); }
     Tamberlo::ParkourLevelModel& Level() { return LevelOf(game); }
     Tamberlo::LevelCheckpoint& Checkpoint(int index) { return *Level().CurrentCheckpoints.at(index); }
-    Tamberlo::BigCheckpoint& Finish() { return dynamic_cast<Tamberlo::BigCheckpoint&>(*Level().CurrentCheckpoints.back()); }
+    Tamberlo::BigCheckpoint& Finish()
+    {
+        return dynamic_cast<Tamberlo::BigCheckpoint&>(*Level().CurrentCheckpoints.back());
+    }
 
     template <class Message>
     Engine::Channel<Message>& ChannelOf()
@@ -71,7 +74,8 @@ protected:
 
     void Hurt()
     {
-        Engine::Object& hazard = game.Spawn(R"({"tag": "Damage", "Trigger": {"size": 2}})", {.position = Hero().actor->Position()});
+        Engine::Object& hazard =
+            game.Spawn(R"({"tag": "Damage", "Trigger": {"size": 2}})", {.position = Hero().actor->Position()});
         game.Frames(3);
         hazard.Destroy();
     }

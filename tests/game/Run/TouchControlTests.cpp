@@ -1,7 +1,7 @@
 #include "framework/Camera/Cameras.h"
 #include "framework/Input/IInputService.h"
-#include "tests/support/Pointing.h"
 #include "tests/game/Run/RunFixture.h"
+#include "tests/support/Pointing.h"
 
 using namespace Engine;
 using namespace Korvane;

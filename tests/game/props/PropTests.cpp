@@ -61,7 +61,8 @@ TEST_F(Props, MovingPropsKeepTheirPaceAndStopWithGameTime)
 {
     const Object& spinner = Spawn(R"({"ContinuousRotation": {"rotationSpeed": 60}})");
     const Object& idle = Spawn(R"({"ContinuousRotation": {"rotateAroundY": false}})");
-    const Object& pendulum = Spawn(R"({"rotation": [0, 20, 0], "Pendulum": {"speed": 1.5708, "maxAngleX": 0, "maxAngleY": 30}})");
+    const Object& pendulum =
+        Spawn(R"({"rotation": [0, 20, 0], "Pendulum": {"speed": 1.5708, "maxAngleX": 0, "maxAngleY": 30}})");
     const Object& floater = Spawn(R"({"position": [0, 3, 0], "Levitation": {"frequency": 1.5708}})");
     Run(1);
     Get<Time>().scale = 0;
@@ -75,7 +76,8 @@ TEST_F(Props, MovingPropsKeepTheirPaceAndStopWithGameTime)
 
 TEST_F(Props, AWheelSpinsUpRunsDownRestsAndBeginsAgain)
 {
-    const Object& wheel = Spawn(R"({"WheelOfFortune": {"speedEffects": ["Sparks"]}, "children": [{"name": "Sparks"}]})");
+    const Object& wheel =
+        Spawn(R"({"WheelOfFortune": {"speedEffects": ["Sparks"]}, "children": [{"name": "Sparks"}]})");
     const auto degreesInAFrame = [&]
     {
         const Vec3 before = wheel.Up();
@@ -122,7 +124,9 @@ TEST_F(Props, AFanLiftsAStandingCharacterOnlyWhenItBreaksTheGroundsHold)
 
 TEST_F(Props, ACannonScattersItsBallsAheadAndTheyDoNotLast)
 {
-    AddAsset("Shot.json", R"({"Collider": {"shape": "Sphere", "size": 0.1}, "RigidBody": {}, "Ball": {"rigidBody": ".", "destroyDelay": 2.1}})");
+    AddAsset(
+        "Shot.json",
+        R"({"Collider": {"shape": "Sphere", "size": 0.1}, "RigidBody": {}, "Ball": {"rigidBody": ".", "destroyDelay": 2.1}})");
     const Object& cannon = Spawn(R"({"position": [0, 90, 0], "rotation": [0, 90, 0],
                                      "BallCannon": {"ballPrefab": "Shot", "cooldown": 0.25, "force": [0, 0, 5]}})");
     Run(5.05f);
@@ -143,8 +147,12 @@ TEST_F(Props, ADoorFliesOpenForThePlayerAloneUnlessItIsShut)
 {
     const auto door = [&](bool shut, float x) -> Handle<Object>
     {
-        return &Spawn(fmt::format(R"({{"template": "Course/Door", "with": {{"shut": {}}}, "overrides": {{"Sound": {{"VolumeChanger": null}}}},
-                                       "InstantiateTemplateOnDestroy": {{"prefabToInstantiate": "Leftover"}}}})", shut), {.position = Vec3(x, 1.5f, 0.8f)});
+        return &Spawn(
+            fmt::format(
+                R"({{"template": "Course/Door", "with": {{"shut": {}}}, "overrides": {{"Sound": {{"VolumeChanger": null}}}},
+                                       "InstantiateTemplateOnDestroy": {{"prefabToInstantiate": "Leftover"}}}})",
+                shut),
+            {.position = Vec3(x, 1.5f, 0.8f)});
     };
     const Handle<Object> open = door(false, 0), shut = door(true, 10), ignored = door(false, 20);
     Frames(2);
@@ -167,7 +175,8 @@ TEST_F(Props, ADoorFliesOpenForThePlayerAloneUnlessItIsShut)
 TEST_F(Props, BubblesAndEventTriggersAnswerToThePlayerAlone)
 {
     const Object& bubble = Spawn(R"({"Trigger": {}, "PopitElement": {}})");
-    const Object& plate = Spawn(R"({"Trigger": {}, "EventTrigger": {"triggered": "Lamp:Show"}, "children": [{"name": "Lamp", "active": false}]})");
+    const Object& plate = Spawn(
+        R"({"Trigger": {}, "EventTrigger": {"triggered": "Lamp:Show"}, "children": [{"name": "Lamp", "active": false}]})");
     for (const bool player : {false, true})
     {
         Character(player ? "Player" : "Bot");
@@ -216,7 +225,8 @@ TEST_F(Props, AStretchedObjectIsLeftAloneUntilItIsPutBackOrThePartIsFinished)
 
 TEST_F(Props, OnlyWhatIsDestroyedInPlayLeavesSomethingBehind)
 {
-    constexpr auto Fuse = R"({"DeleteAfterTime": {}, "InstantiateTemplateOnDestroy": {"prefabToInstantiate": "Leftover"}})";
+    constexpr auto Fuse =
+        R"({"DeleteAfterTime": {}, "InstantiateTemplateOnDestroy": {"prefabToInstantiate": "Leftover"}})";
     Spawn(Fuse).DestroyNow();
     Spawn(Fuse);
     Run(2.9f);

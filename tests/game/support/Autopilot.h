@@ -10,7 +10,7 @@ class LevelCheckpoint;
 class ParkourLevelModel;
 class ParkourPlayer;
 class PathNode;
-}
+} // namespace Tamberlo
 
 namespace Testing
 {
@@ -26,7 +26,8 @@ public:
     /// Follows the bots' path from the current checkpoint until the next is reached. False after a fail, and when the
     /// time is up.
     bool CrossElement(float seconds = 40);
-    /// Crosses elements, trying each again after a fail, until that many checkpoints are behind or the part is finished.
+    /// Crosses elements, trying each again after a fail, until that many checkpoints are behind or the part is
+    /// finished.
     bool RunTo(int checkpoint);
     bool RunToFinish();
     /// Follows the path from that node until the condition holds. False as for `CrossElement`.

@@ -21,7 +21,10 @@ class OnlineGame : public Loopback, public Game
 {
 public:
     explicit OnlineGame(const std::string& certifiedAddress = "127.0.0.1")
-        : Loopback(certifiedAddress), Game({.mobile = true, .start = false, .adjust = [this](Engine::ApplicationSettings& settings) { settings.web = &web; }})
+        : Loopback(certifiedAddress),
+          Game({.mobile = true, .start = false, .adjust = [this](Engine::ApplicationSettings& settings) {
+                    settings.web = &web;
+                }})
     {
         Engine::Json build = Shipped("Settings/Build");
         build["remoteConfigUrl"] = server.Serve("/values", {_values.Dump()});
@@ -39,12 +42,16 @@ public:
     }
 
     /// Links the remote key to this reply.
-    void Publish(const std::string& key, HttpsServer::Reply reply) { SetValue(key, server.Serve("/" + key, std::move(reply))); }
+    void Publish(const std::string& key, HttpsServer::Reply reply)
+    {
+        SetValue(key, server.Serve("/" + key, std::move(reply)));
+    }
 
     bool WasAskedFor(const std::string& key) const
     {
         const auto requests = server.Requests();
-        return std::any_of(requests.begin(), requests.end(), [&](const auto& request) { return request.target == "/" + key; });
+        return std::any_of(requests.begin(), requests.end(),
+                           [&](const auto& request) { return request.target == "/" + key; });
     }
 
     /// Starts with frames so short that the loader's patience outlasts any answer that does come.

@@ -42,7 +42,8 @@ void ShootAds(glm::ivec2 size, const char* language)
 
     for (const char* card : {"Skins", "Wheel", "Glider", "Consent"})
     {
-        const std::string path = card == std::string("Consent") ? "Ads/Consent Form" : fmt::format("Ads/Cards/{}", card);
+        const std::string path =
+            card == std::string("Consent") ? "Ads/Consent Form" : fmt::format("Ads/Cards/{}", card);
         Object& shown = studio.Get<Spawner>().Spawn(path);
         shoot(card, size.x > size.y ? 3 : 5.5f);
         shown.Destroy();

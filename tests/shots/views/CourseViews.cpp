@@ -22,8 +22,9 @@ TEST(Course, Elements)
     std::vector<std::string> paths = DefaultParkourConfiguration(studio.Get<Assets>()).Read().availableElements;
     // The first element is seen from the hub, so it comes again.
     paths.push_back(paths.front());
-    ConfigureRun(studio, fmt::format(R"({{"firstTimeElements": {}, "partElementsCount": {}, "startCutsceneActive": false}})",
-                                     ToJson(paths).Dump(), paths.size()));
+    ConfigureRun(studio,
+                 fmt::format(R"({{"firstTimeElements": {}, "partElementsCount": {}, "startCutsceneActive": false}})",
+                             ToJson(paths).Dump(), paths.size()));
     studio.Start();
     TakeControl(studio);
 

@@ -85,15 +85,16 @@ TEST(Run, Finish)
 
 TEST(Run, Shapes)
 {
-  for (const auto& [name, size] : {std::pair{"upright", glm::ivec2{540, 1080}}, {"4x3", {960, 720}}, {"21x9", {1680, 720}}})
-  {
-    Studio studio(size, true);
-    studio.Start();
-    studio.Get<Localization>().SetLanguage("Russian");
-    TakeControl(studio);
-    studio.Shoot(fmt::format("{}-hub", name));
-    PutAtFinish(studio, {0, 1, -9});
-    studio.Run(2.6f);
-    studio.Shoot(fmt::format("{}-victory", name));
-  }
+    for (const auto& [name, size] :
+         {std::pair{"upright", glm::ivec2{540, 1080}}, {"4x3", {960, 720}}, {"21x9", {1680, 720}}})
+    {
+        Studio studio(size, true);
+        studio.Start();
+        studio.Get<Localization>().SetLanguage("Russian");
+        TakeControl(studio);
+        studio.Shoot(fmt::format("{}-hub", name));
+        PutAtFinish(studio, {0, 1, -9});
+        studio.Run(2.6f);
+        studio.Shoot(fmt::format("{}-victory", name));
+    }
 }
