@@ -5,6 +5,7 @@
 #include "engine/Device/Window.h"
 #include "engine/Render/Renderer.h"
 #include "framework/UI/IUIService.h"
+#include "framework/UI/LoadingView.h"
 #include "framework/UI/ScreenIds.h"
 #include "game/Level/LevelCheckpoint.h"
 #include "game/Level/ParkourLevelModel.h"
@@ -35,12 +36,16 @@ Figures SecondLaunch()
     const double start = WallMilliseconds();
     Window window({.hidden = true});
     MeteredGame game(&window, &first.Get<IStorage>());
-    game.Start();
-    game.RunUntil([&] { return !PlayerOf(game).IsRespawning(); });
-    double total = WallMilliseconds() - start;
-    for (const double frame : game.TakeCosts().milliseconds)
-        total += std::max(game.frameSeconds * 1000 - frame, 0.0);
-    return {{"seconds", total / 1000}};
+    game.Launch();
+    double waited = 0;
+    while (game.Get<LoadingView>().IsShown() || PlayerOf(game).IsRespawning())
+    {
+        game.Frames();
+        const double cost = game.TakeCosts().Worst() / 1000;
+        game.frameSeconds = std::max(cost, 1.0 / 60);
+        waited += game.frameSeconds - cost;
+    }
+    return {{"seconds", (WallMilliseconds() - start) / 1000 + waited}};
 }
 
 /// Budgets: 30 ms, 100 calls and 200 MiB.
@@ -129,8 +134,8 @@ Figures OpeningScreens()
         game.Frames();
     };
     using namespace ScreenIds;
-    for (const char* id : {Shop, Settings, "LANGUAGE", ParkourFailedPopup, ParkourVictoryPopup, Roulette, DailyBonus,
-                           "CHAIN_OFFERS", AdsStarterPack, RateScreen, AdsCountdown})
+    for (const char* id : {Shop, SkinSelector, Settings, "LANGUAGE", ParkourFailedPopup, ParkourVictoryPopup, Roulette,
+                           DailyBonus, "CHAIN_OFFERS", AdsStarterPack, RateScreen, AdsCountdown})
         open(id, [&] { ui.OpenScreen(id); });
     return figures;
 }

@@ -119,6 +119,16 @@ void Application::Launch(const ScopeStack::Configure& configure)
 
 void Application::Frame(double realSeconds)
 {
+    constexpr int HurriedFrames = 5;
+    const Renderer& renderer = _systems->renderer;
+    if (renderer.IsDrawing() && !renderer.suspended)
+        for (int frame = 0; frame < HurriedFrames && renderer.hurried; ++frame)
+            RunFrame(0, false);
+    RunFrame(realSeconds, true);
+}
+
+void Application::RunFrame(double realSeconds, bool drawn)
+{
     Systems& systems = *_systems;
     AdvanceClocks(realSeconds);
 
@@ -142,7 +152,8 @@ void Application::Frame(double realSeconds)
 
     systems.world.RunLateUpdate();
     systems.renderer.UpdateCameras();
-    systems.world.Guarded("Renderer", [&] { systems.renderer.Draw(); });
+    if (drawn)
+        systems.world.Guarded("Renderer", [&] { systems.renderer.Draw(); });
     systems.audio.Update(systems.time.realDelta);
 
     systems.world.EndFrame();

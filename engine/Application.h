@@ -60,6 +60,7 @@ public:
 private:
     struct Systems;
 
+    void RunFrame(double realSeconds, bool drawn);
     void AdvanceClocks(double realSeconds);
     void RunFixedSteps();
 

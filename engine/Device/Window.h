@@ -30,8 +30,8 @@ struct SafeArea
     Vec2 max{0};
 };
 
-/// A resizable window whose OpenGL ES 3.0 context is current from its construction. Its own framebuffer has depth and
-/// stencil and no multisampling. Whatever holds GL objects must be destroyed before it.
+/// A resizable window whose OpenGL ES 3.0 context is current from its construction. Its own framebuffer has neither
+/// depth nor multisampling. Whatever holds GL objects must be destroyed before it.
 class Window
 {
 public:

@@ -33,6 +33,9 @@ public:
     Stage stage;
     /// Skips drawing while nobody is looking.
     bool suspended = false;
+    /// While a loading screen is up: several frames are run for each that is drawn, so that work which is spread over
+    /// frames does not wait for the display at every step.
+    bool hurried = false;
 
     /// Before any camera draws: the time to upload and to call `DrawModel`.
     Signal<Gpu&> FrameStarted;

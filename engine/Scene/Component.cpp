@@ -64,6 +64,13 @@ Subscription Component::TokenFor(TaskId task)
     return {GetWorld()._scheduler, task};
 }
 
+void Operations::Call(Component& component, std::string_view name, const OperationArgument& argument)
+{
+    Operations operations(component, name);
+    operations._argument = &argument;
+    component.Expose(operations);
+}
+
 Operation Operations::Find(Component& component, std::string_view name)
 {
     Operations operations(component, name);

@@ -160,8 +160,7 @@ void Object::ForEachComponent(const std::function<void(Component&)>& visit) cons
 void Object::Send(std::string_view operation, const OperationArgument& argument)
 {
     for (std::size_t i = 0; i < _components.size() && IsAlive(); ++i)
-        if (const Operation call = Operations::Find(*_components[i], operation))
-            _world.Guarded(*this, [&] { call(argument); });
+        _world.Guarded(*this, [&] { Operations::Call(*_components[i], operation, argument); });
 }
 
 void Object::RefreshGlobal() const

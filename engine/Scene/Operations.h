@@ -24,13 +24,21 @@ class Operations
 public:
     /// The component's operation of that name; empty when it has none.
     static Operation Find(Component& component, std::string_view name);
+    /// Calls it, if there is one, and allocates nothing.
+    static void Call(Component& component, std::string_view name, const OperationArgument& argument);
 
     template <class T, class Result, class... Parameter>
     Operations& operator()(std::string_view name, Result (T::*operation)(Parameter...))
     {
-        if (name == _wanted)
-            _found = [&target = static_cast<T&>(_component), operation]([[maybe_unused]] const OperationArgument& given)
-            { (target.*operation)(std::get<std::decay_t<Parameter>>(given)...); };
+        if (name != _wanted)
+            return *this;
+        const auto call =
+            [&target = static_cast<T&>(_component), operation]([[maybe_unused]] const OperationArgument& given)
+        { (target.*operation)(std::get<std::decay_t<Parameter>>(given)...); };
+        if (_argument)
+            call(*_argument);
+        else
+            _found = call;
         return *this;
     }
 
@@ -39,6 +47,8 @@ private:
 
     Component& _component;
     std::string_view _wanted;
+    /// Given when the operation is to be called instead of found.
+    const OperationArgument* _argument = nullptr;
     Operation _found;
 };
 

@@ -120,21 +120,22 @@ Component& World::Adopt(Object& object, std::unique_ptr<Component> component)
 void World::RefreshActivation(Object& object)
 {
     // All flags are settled before any component hears of it, so each sees the hierarchy as it now is.
-    std::vector<Component*> affected;
-    PropagateActivation(object, affected);
-    for (Component* component : affected)
-        RefreshActivation(*component);
+    const std::size_t first = _affected.size();
+    PropagateActivation(object);
+    for (std::size_t i = first; i < _affected.size(); ++i)
+        RefreshActivation(*_affected[i]);
+    _affected.resize(first);
 }
 
-void World::PropagateActivation(Object& object, std::vector<Component*>& affected)
+void World::PropagateActivation(Object& object)
 {
     const bool active = object._activeSelf && !object._dying && (!object._parent || object._parent->_active);
     if (std::exchange(object._active, active) == active)
         return;
     for (const auto& component : object._components)
-        affected.push_back(component.get());
+        _affected.push_back(component.get());
     for (Object* child : object._children)
-        PropagateActivation(*child, affected);
+        PropagateActivation(*child);
 }
 
 void World::RefreshActivation(Component& component)

@@ -76,7 +76,7 @@ private:
     Component& Adopt(Object& object, std::unique_ptr<Component> component);
 
     void RefreshActivation(Object& object);
-    void PropagateActivation(Object& object, std::vector<Component*>& affected);
+    void PropagateActivation(Object& object);
     void RefreshActivation(Component& component);
     void Activate(Component& component);
     void Deactivate(Component& component);
@@ -104,6 +104,8 @@ private:
 
     std::vector<Handle<Component>> _unstarted;
     std::vector<Handle<Component>> _phases[Component::PhaseCount];
+    /// A stack: a component that hears of its activation may switch further objects.
+    std::vector<Component*> _affected;
     bool _unloading = false;
 };
 

@@ -20,7 +20,7 @@ public:
 
     /// None when the pool is of another class; throws for an unknown id.
     template <class Pool>
-    Pool* GetPool(const std::string& id) const
+    Pool* GetPool(std::string_view id) const
     {
         return dynamic_cast<Pool*>(&Find(id));
     }
@@ -30,7 +30,7 @@ public:
     virtual void UnregisterPool(const std::string& id) = 0;
 
 private:
-    virtual Engine::IPool& Find(const std::string& id) const = 0;
+    virtual Engine::IPool& Find(std::string_view id) const = 0;
 };
 
 } // namespace Korvane

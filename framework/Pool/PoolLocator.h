@@ -24,7 +24,7 @@ public:
     }
 
 private:
-    Engine::IPool& Find(const std::string& id) const override
+    Engine::IPool& Find(std::string_view id) const override
     {
         const auto found = _idPoolMap.find(id);
         if (found == _idPoolMap.end())
@@ -33,7 +33,7 @@ private:
     }
 
     Logger _logger;
-    std::map<std::string, std::unique_ptr<Engine::IPool>> _idPoolMap;
+    std::map<std::string, std::unique_ptr<Engine::IPool>, std::less<>> _idPoolMap;
 };
 
 } // namespace Korvane

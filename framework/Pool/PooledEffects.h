@@ -15,7 +15,7 @@ inline void CreateEffectPool(Engine::Scope& scope, const std::string& id, std::s
 }
 
 /// Plays an effect of that pool there. The pool is looked up each time, since a scene load may replace it.
-inline Engine::ParticleSystem& PlayEffect(const IPoolLocator& pools, const std::string& id, Engine::Vec3 position)
+inline Engine::ParticleSystem& PlayEffect(const IPoolLocator& pools, std::string_view id, Engine::Vec3 position)
 {
     return pools.GetPool<Engine::EffectPool>(id)->Rent(position);
 }

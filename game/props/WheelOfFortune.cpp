@@ -1,5 +1,8 @@
 #include "game/props/WheelOfFortune.h"
 
+#include "engine/Core/Time.h"
+#include "engine/Scene/World.h"
+
 namespace Tamberlo
 {
 using namespace Engine;
@@ -28,13 +31,16 @@ void WheelOfFortune::StartRotationCycle()
     _isAccelerating = true;
     _isStopped = false;
     _currentSpeed = 0;
-    _restart = {};
 }
 
 void WheelOfFortune::OnUpdate(float seconds)
 {
     if (_isStopped)
+    {
+        if (GetWorld().GetTime().now >= _restartTime)
+            StartRotationCycle();
         return;
+    }
     if (_isAccelerating)
         Accelerate(seconds);
     else
@@ -58,7 +64,7 @@ void WheelOfFortune::Decelerate(float seconds)
         return;
     _isStopped = true;
     SetEffectsActive(false);
-    _restart = TokenFor(Schedule(_stopTime, [this] { StartRotationCycle(); }));
+    _restartTime = GetWorld().GetTime().now + _stopTime;
 }
 
 } // namespace Tamberlo

@@ -34,7 +34,7 @@ private:
     float _currentSpeed = 0;
     bool _isAccelerating = true;
     bool _isStopped = false;
-    Engine::Subscription _restart;
+    double _restartTime = 0;
 };
 
 } // namespace Tamberlo
