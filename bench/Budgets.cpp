@@ -58,12 +58,25 @@ Figures DrawnFrames()
     game.Run(2);
     Figures figures{{"hub_ms", game.TakeCosts().Median()}, {"hub_draw_calls", game.Get<Renderer>().DrawCalls()}};
 
+    pilot.RunTo(1);
+    game.CallBots();
     pilot.RunTo(2);
     figures["bots"] = game.BotCount();
     const MeteredGame::Costs course = game.TakeCosts();
     figures["course_ms"] = course.Median();
     figures["course_worst_ms"] = course.Worst();
     figures["peak_MiB"] = PeakResidentMebibytes();
+
+    for (const char* id : {ScreenIds::Shop, ScreenIds::SkinSelector, ScreenIds::Roulette})
+    {
+        game.Get<IUIService>().OpenScreen(id);
+        game.Run(0.4f);
+        game.Get<IUIService>().CloseAllNonHUDScreens();
+    }
+    const MeteredGame::Costs screens = game.TakeCosts();
+    figures["screens_ms"] = screens.Median();
+    figures["screens_worst_ms"] = screens.Worst();
+    figures["screens_peak_MiB"] = PeakResidentMebibytes();
     return figures;
 }
 

@@ -13,15 +13,17 @@ namespace
 constexpr int FirstSide = 2048;
 constexpr int LargestSide = 4096;
 constexpr float SmallestSprite = 32;
-constexpr float LargestSprite = 1024;
+/// With their borders, two of these fit side by side.
+constexpr int LargestSprite = FirstSide / 2 - 2;
 /// Sprites come in a few sizes to each doubling: enough that none is shrunk far, which would make its edges ragged,
 /// and few enough that resizing the window does not draw each anew every frame.
 constexpr float SizesPerDoubling = 3;
 
 int RoundUpSize(float pixels)
 {
-    const float doublings = std::log2(std::clamp(pixels, SmallestSprite, LargestSprite));
-    return static_cast<int>(std::lround(std::exp2(std::ceil(doublings * SizesPerDoubling) / SizesPerDoubling)));
+    const float doublings = std::log2(std::clamp<float>(pixels, SmallestSprite, LargestSprite));
+    const float size = std::exp2(std::ceil(doublings * SizesPerDoubling) / SizesPerDoubling);
+    return std::min(static_cast<int>(std::lround(size)), LargestSprite);
 }
 
 } // namespace
@@ -53,7 +55,7 @@ const Area& CanvasAtlas::Find(const Sprite& sprite, float pixels)
 
 void CanvasAtlas::Clear()
 {
-    _packer = ShelfPacker(_texture.Size().x);
+    _packer = SkylinePacker(_texture.Size().x);
     _glyphs.clear();
     _sprites.clear();
     _full = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Canvas/Area.h"
-#include "engine/Canvas/Drawing/ShelfPacker.h"
+#include "engine/Canvas/Drawing/SkylinePacker.h"
 #include "engine/Device/Picture.h"
 #include "engine/Render/Gpu/Texture.h"
 
@@ -49,7 +49,7 @@ private:
 
     SpriteDrawer _drawSprite;
     Texture _texture;
-    ShelfPacker _packer;
+    SkylinePacker _packer;
     std::map<std::pair<const Font*, char32_t>, Glyph> _glyphs;
     std::map<std::pair<const Sprite*, int>, Area> _sprites;
     bool _full = false;
