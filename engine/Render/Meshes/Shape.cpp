@@ -8,7 +8,7 @@ namespace Engine
 void Shape::Describe(Fields& fields)
 {
     fields("shape", kind)("size", size)("round", round)("taper", taper)("cut", cut)("arc", arc)("sides", sides);
-    fields("inner", inner)("bevel", bevel)("radius", radius)("points", points)("path", path);
+    fields("inner", inner)("bevel", bevel)("radius", radius)("covered", covered)("points", points)("path", path);
 
     const float thinnest = std::min({size.x, size.y, size.z});
     if (fields.IsReading() && !fields.Has("round"))
@@ -17,6 +17,7 @@ void Shape::Describe(Fields& fields)
     fields.Require("size", thinnest > 0, "must be positive");
     fields.Require("radius", radius > 0, "must be positive");
     fields.Require("round", round >= 0, "must not be negative");
+    fields.Require("covered", covered >= 0 && covered <= 1, "must be from 0 to 1");
     fields.Require("taper", taper >= 0, "must not be negative");
     fields.Require("cut", cut >= 0 && cut < 0.99f, "must be from 0 to below 0.99");
     fields.Require("arc", arc > 0 && arc <= 360, "must be above 0 and at most 360");

@@ -47,6 +47,8 @@ struct Shape
     float taper = 1;
     /// The share of a sphere's height that is cut off below.
     float cut = 0;
+    /// The share of the width of a box's or a cylinder's flat top that is left out, because another part covers it.
+    float covered = 0;
     /// Degrees of the full turn.
     float arc = 360;
     /// Flat sides in place of a curve, or a star's points.

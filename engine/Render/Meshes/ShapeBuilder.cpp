@@ -165,6 +165,13 @@ std::vector<Vec2> StarCorners(const Shape& shape)
     return corners;
 }
 
+Shell LessWhatIsCovered(Shell shell, const Shape& shape)
+{
+    if (shape.covered > 0)
+        shell.OpenTop(shape.size.y / 2, shape.covered);
+    return shell;
+}
+
 } // namespace
 
 Shell BuildShell(const Shape& shape, float fineness)
@@ -174,13 +181,13 @@ Shell BuildShell(const Shape& shape, float fineness)
     case ShapeKind::None:
         break;
     case ShapeKind::Box:
-        return Box(shape, fineness);
+        return LessWhatIsCovered(Box(shape, fineness), shape);
     case ShapeKind::Sphere:
         return Sphere(shape, fineness);
     case ShapeKind::Capsule:
         return Capsule(shape, fineness);
     case ShapeKind::Cylinder:
-        return Cylinder(shape, shape.taper, fineness);
+        return LessWhatIsCovered(Cylinder(shape, shape.taper, fineness), shape);
     case ShapeKind::Cone:
         return Cylinder(shape, 0, fineness);
     case ShapeKind::Torus:

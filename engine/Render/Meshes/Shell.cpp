@@ -16,6 +16,30 @@ void Shell::AddCap(const Outline& outline, const Mat4& plane, Vec3 normal)
         AddTriangle(first + a, first + b, first + c);
 }
 
+void Shell::OpenTop(float height, float share)
+{
+    const auto isOnTop = [&](std::uint32_t index) { return points[index].position.y > height - 1e-5f; };
+    const std::vector<std::uint32_t> whole = std::exchange(indices, {});
+    for (auto corners = whole.begin(); corners != whole.end(); corners += 3)
+    {
+        if (!std::all_of(corners, corners + 3, isOnTop))
+        {
+            indices.insert(indices.end(), corners, corners + 3);
+            continue;
+        }
+        // Only the rim's edges give a strip with any area: the others point at the middle.
+        for (int edge = 0; edge < 3; ++edge)
+        {
+            const ShellPoint ends[] = {points[corners[edge]], points[corners[(edge + 1) % 3]]};
+            AddSheet(
+                2, 2,
+                [&](std::size_t end, std::size_t inner) {
+                    return ShellPoint{ends[end].position * (inner ? Vec3(share, 1, share) : Vec3(1)), ends[end].normal};
+                });
+        }
+    }
+}
+
 void Shell::Facet()
 {
     std::vector<ShellPoint> faceted;

@@ -40,6 +40,8 @@ struct Shell
 
     /// Gives each triangle its own normal, as on a cut gem.
     void Facet();
+    /// Leaves only a band of the flat top at that height, round a hole of that share of its width.
+    void OpenTop(float height, float share);
 
     std::vector<ShellPoint> points;
     std::vector<std::uint32_t> indices;

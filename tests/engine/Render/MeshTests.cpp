@@ -73,6 +73,29 @@ TEST(Mesh, IncludedPartsTakeTheirHoldersPoseAndFinishAndMirrorsSwapBones)
     }
 }
 
+TEST(Mesh, ACoveredTopKeepsOnlyABandAlongItsRim)
+{
+    const auto topArea = [](std::string_view shape, float covered)
+    {
+        Rig rig;
+        const Geometry geometry =
+            Build(rig, fmt::format(R"({{"shape": "{}", "size": [4, 1, 6], "covered": {}}})", shape, covered));
+        float area = 0;
+        for (std::size_t i = 0; i < geometry.opaque.size(); i += 3)
+        {
+            const auto at = [&](std::size_t corner) { return geometry.vertices[geometry.opaque[i + corner]].position; };
+            if (std::min({at(0).y, at(1).y, at(2).y}) > 0.4999f)
+                area += glm::cross(at(1) - at(0), at(2) - at(0)).y / 2;
+        }
+        return area;
+    };
+    for (const char* shape : {"Box", "Cylinder"})
+    {
+        EXPECT_NEAR(topArea(shape, 0.5f) / topArea(shape, 0), 0.75f, 0.01f) << shape;
+        EXPECT_EQ(topArea(shape, 1), 0) << shape;
+    }
+}
+
 TEST(Mesh, MistakesNameTheirField)
 {
     const std::pair<std::string_view, std::string> mistakes[] = {
