@@ -11,6 +11,7 @@
 #include "framework/Purchases/Data/PurchaseConfiguration.h"
 #include "framework/Roulette/Data/RouletteConfiguration.h"
 #include "framework/Saving/ISavingService.h"
+#include "framework/Skins/Data/SkinsConfiguration.h"
 #include "game/Level/ParkourLevelModel.h"
 #include "game/Parkour/ParkourConfiguration.h"
 #include "game/Pickups/PresentConfiguration.h"
@@ -54,6 +55,9 @@ constexpr Record Chains = RecordOf<ChainOffersConfiguration>(CloudKeys::ChainOff
 constexpr Record Wheel = RecordOf<RouletteConfiguration>(CloudKeys::RouletteConfiguration);
 constexpr Record Catalogue = RecordOf<PurchaseConfiguration>(CloudKeys::PurchaseConfiguration);
 constexpr Record Presents = RecordOf<PresentConfiguration>(CloudKeys::PresentConfiguration);
+constexpr Record Prices = RecordOf<SkinPricesConfiguration>(CloudKeys::SkinPricesConfiguration);
+constexpr Record Rents = RecordOf<SkinRentConfiguration>(CloudKeys::SkinRentConfiguration);
+constexpr Record Collections = RecordOf<SkinCollectionsConfiguration>(CloudKeys::SkinCollectionsConfiguration);
 constexpr Record Parkour = RecordOf<ParkourConfiguration>(ParkourConfiguration::CloudKey);
 
 /// A shipped document with one value changed.
@@ -66,6 +70,9 @@ struct Unsound
     /// What the error must name.
     const char* field;
 };
+
+const std::string TooManyPieces =
+    Json(Json::Array(101, Json::Parse(R"({"reward": {"kind": "NoAdsReward", "id": "piece"}})"))).Dump();
 
 const Unsound UnsoundDocuments[] = {
     {General, "", "{}", "firstSceneName"},
@@ -80,6 +87,7 @@ const Unsound UnsoundDocuments[] = {
     {Daily, "weeks/1/Bonuses", "[]", "weeks[1].Bonuses"},
     {Chains, "Offers", "[]", "Offers"},
     {Wheel, "Pieces", "[]", "Pieces"},
+    {Wheel, "Pieces", TooManyPieces.c_str(), "more than 100"},
     {Wheel, "Pieces/2/reward", "null", "Pieces[2].reward"},
     {Catalogue, "purchaseGroups", "[]", "purchaseGroups"},
     {Catalogue, "purchaseGroups/0/AdditionalObjects/0/index", "99", "AdditionalObjects"},
@@ -87,6 +95,11 @@ const Unsound UnsoundDocuments[] = {
     {Catalogue, "purchaseGroups/1/Purchases/0/priceCurrency", R"("shells")", "priceCurrency"},
     {Catalogue, "purchaseGroups/1/Purchases/0/baseVisual/prefabPath", R"("Nowhere")", "prefabPath"},
     {Catalogue, "purchaseGroups/1/Purchases/2/baseVisual/discountPercentage", "100", "discountPercentage"},
+    {Prices, "prices/0/price", "-1", "prices[0].price"},
+    {Prices, "prices/0/priceCurrencyId", R"("shells")", "priceCurrencyId"},
+    {Rents, "rentCooldown", "0", "rentCooldown"},
+    {Rents, "rents/0/chance", "-1", "rents[0].chance"},
+    {Collections, "", "{}", "collections"},
     {Presents, "", "{}", "JumpCount"},
     {Parkour, "", "{}", "availableElements"},
     {Parkour, "availableElements", "[]", "availableElements"},

@@ -25,6 +25,7 @@ struct RouletteConfiguration : IConfiguration
     void Describe(Engine::Fields& fields)
     {
         fields("Pieces", Pieces).Require("Pieces", !Pieces.empty(), "must not be empty");
+        fields.Require("Pieces", Pieces.size() <= 100, "must not hold more than 100");
         fields("cooldown", cooldown).Require("cooldown", cooldown >= 0, "must not be negative");
     }
 
