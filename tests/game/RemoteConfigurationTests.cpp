@@ -91,6 +91,8 @@ const Unsound UnsoundDocuments[] = {
     {Wheel, "Pieces/2/reward", "null", "Pieces[2].reward"},
     {Catalogue, "purchaseGroups", "[]", "purchaseGroups"},
     {Catalogue, "purchaseGroups/0/AdditionalObjects/0/index", "99", "AdditionalObjects"},
+    {Catalogue, "purchaseGroups/0/AdditionalObjects/0/framedPurchaseVisual", "null", "lacks a look"},
+    {Catalogue, "purchaseGroups/0/AdditionalObjects/0/PrefabPath", R"("UI/UI Root")", "PrefabPath"},
     {Catalogue, "purchaseGroups/1/groupPrefabPath", R"("UI/UI Root")", "groupPrefabPath"},
     {Catalogue, "purchaseGroups/1/Purchases/0/priceCurrency", R"("shells")", "priceCurrency"},
     {Catalogue, "purchaseGroups/1/Purchases/0/baseVisual/prefabPath", R"("Nowhere")", "prefabPath"},

@@ -36,7 +36,8 @@ void ExpectPressable(Game& game, Object& button)
     const Vec2 size = game.Get<CanvasSystem>().GetScreen().size;
     EXPECT_TRUE(bounds.min.x > -1 && bounds.min.y > -1 && bounds.max.x < size.x + 1 && bounds.max.y < size.y + 1)
         << button.Path() << " is off the screen";
-    EXPECT_TRUE(IsReachable(game, button)) << button.Path() << " is covered";
+    const Object* hit = game.Get<CanvasSystem>().ObjectAt(bounds.Center());
+    EXPECT_TRUE(IsReachable(game, button)) << button.Path() << " is covered by " << (hit ? hit->Path() : "nothing");
 }
 
 /// In every shape and language. A missing term is a logged error, which fails the test by itself.
@@ -64,6 +65,7 @@ void ExpectSound(Game& game, const char* screenId)
                     ExpectPressable(game, object);
         }
     }
+    EXPECT_TRUE(game.IsOpen(screenId)) << screenId << " closed before it had been looked at";
 }
 
 TEST(ScreenLayout, EveryScreenIsSoundInEveryShapeAndLanguage)
@@ -107,6 +109,7 @@ TEST(ScreenLayout, EveryScreenIsSoundInEveryShapeAndLanguage)
     pilot.Continue();
     TakeControl(game);
     PlayerOf(game).actor->Teleport(LevelOf(game).CurrentCheckpoints.back()->GetObject().ToWorld({0, 1, -9}));
+    game.Run(4);
     check(ScreenIds::ParkourVictoryPopup);
 
     game.Send(AddCurrencyCommand{"skip_ad", 3, "test"});

@@ -59,8 +59,11 @@ void PurchaseGroup::CheckLayout(const Fields& fields) const
 
     int items = static_cast<int>(Purchases.size());
     for (const PurchaseGroupAdditionalObject& object : AdditionalObjects)
+    {
         fields.Require("AdditionalObjects", object.index >= 0 && object.index <= items++,
                        object.id + " has a bad index");
+        fields.Require("AdditionalObjects", object.framedPurchaseVisual || !framed, object.id + " lacks a look");
+    }
 }
 
 void PurchaseGroup::Validate()

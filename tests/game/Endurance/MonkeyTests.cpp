@@ -38,7 +38,7 @@ std::vector<std::string> Badges(Game& game)
 
 TEST(Endurance, AMonkeyBreaksNothingAndCanAlwaysGetBackToRunning)
 {
-    Game game({.mobile = true, .start = false, .asksQuestions = true});
+    Game game({.mobile = true, .start = false});
     game.asksForDailyBonus = true;
     game.Start();
     double played = 0;
