@@ -4,6 +4,11 @@
 #include "engine/Device/Desktop/Folders.h"
 #include "engine/Device/Window.h"
 #include "engine/Render/Renderer.h"
+#include "framework/Ads/Commands/AdCommands.h"
+#include "framework/Ads/UI/AdScreenArguments.h"
+#include "framework/Chances/Commands/ChanceCommands.h"
+#include "framework/Currency/Commands/CurrencyCommands.h"
+#include "framework/Skins/Commands/UnlockCommands.h"
 #include "framework/UI/IUIService.h"
 #include "framework/UI/LoadingView.h"
 #include "framework/UI/ScreenIds.h"
@@ -150,6 +155,13 @@ Figures OpeningScreens()
     for (const char* id : {Shop, SkinSelector, Settings, "LANGUAGE", ParkourFailedPopup, ParkourVictoryPopup, Roulette,
                            DailyBonus, "CHAIN_OFFERS", AdsStarterPack, RateScreen, AdsCountdown})
         open(id, [&] { ui.OpenScreen(id); });
+    // These open only with arguments, as the game opens them.
+    const UIAdsFailedScreenArguments consoled(true);
+    open(AdsFailed, [&] { ui.OpenScreen(AdsFailed, &consoled); });
+    open(Chance, [&] { game.Send(ShowRouletteChancesCommand()); });
+    open(SkinReceived, [&] { game.Send(UnlockSkinCommand{"glider_dragon", true, "bench"}); });
+    game.Send(AddCurrencyCommand{"skip_ad", 1, "bench"});
+    open(RewardedAd, [&] { game.Send(RequestRewardedCommand{.CanBeSkipped = true, .RewardTerm = "Common/Free"}); });
     return figures;
 }
 
