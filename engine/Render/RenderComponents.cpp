@@ -5,7 +5,6 @@
 #include "engine/Render/Cameras/VirtualCamera.h"
 #include "engine/Render/Decal.h"
 #include "engine/Render/MeshRenderer.h"
-#include "engine/Render/Offstage.h"
 #include "engine/Render/Particles/ParticleSystem.h"
 #include "engine/Render/Skeleton.h"
 #include "engine/Render/SkinnedMeshRenderer.h"
@@ -19,7 +18,6 @@ void RegisterRenderComponents(ComponentRegistry& registry)
     registry.Add<Decal>("Decal");
     registry.Add<Camera>("Camera");
     registry.Add<MeshRenderer>("MeshRenderer");
-    registry.Add<Offstage>("Offstage");
     registry.Add<ParticleSystem>("ParticleSystem");
     registry.Add<Skeleton>("Skeleton");
     registry.Add<SkinnedMeshRenderer>("SkinnedMeshRenderer");

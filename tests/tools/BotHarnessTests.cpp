@@ -43,11 +43,13 @@ TEST(BotHarness, OnlyElementsThatABotCannotCrossAreSummedUp)
     EXPECT_TRUE(rig.Get<World>().FindAll<ParkourFollowBot>().empty());
 }
 
-TEST(BotHarness, TheWatchedBotIsReplacedByKeyAndLeavesAtTheEndOfItsPath)
+TEST(BotHarness, TheWatchedBotIsReplacedByKeyFollowedByTheCameraAndLeavesAtTheEndOfItsPath)
 {
     Rig rig;
     LaunchTrialScope(rig.App());
-    AITest& test = *rig.Get<Spawner>().Spawn("Tools/AI Test").GetInChildren<AITest>();
+    const Object& scene = rig.Get<Spawner>().Spawn("Tools/AI Test");
+    AITest& test = *scene.GetInChildren<AITest>();
+    const Object& focus = scene.GetInChildren<Korvane::TransformFollower>()->GetObject();
     test.levelElementTemplate = rig.Get<Assets>().Load<Template>("Tamberlo/Level Elements/Toy Blocks");
     const auto bots = [&] { return rig.Get<World>().FindAll<ParkourFollowBot>(); };
 
@@ -59,6 +61,7 @@ TEST(BotHarness, TheWatchedBotIsReplacedByKeyAndLeavesAtTheEndOfItsPath)
         EXPECT_LT(bots()[0]->GetObject().Position().z, 2);
         rig.Run(3);
         EXPECT_GT(bots()[0]->GetObject().Position().z, 10);
+        EXPECT_LT(glm::distance(focus.Position(), bots()[0]->GetObject().Position()), 1e-3f);
     }
     EXPECT_TRUE(rig.RunUntil([&] { return bots().empty(); }));
 }

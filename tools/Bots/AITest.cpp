@@ -28,8 +28,10 @@ void AITest::RespawnBot()
 {
     if (_bot)
         _bot->GetObject().DestroyNow();
-    if (_course)
-        _bot = &_course->SpawnBot(GetSpawner(), _botTemplate);
+    if (!_course)
+        return;
+    _bot = &_course->SpawnBot(GetSpawner(), _botTemplate);
+    _focus->targetTransform = &_bot->GetObject();
 }
 
 void AITest::OnUpdate(float)
@@ -38,8 +40,6 @@ void AITest::OnUpdate(float)
         StartSpawn();
     else if (_input->GetKeyDown(Key::Space))
         RespawnBot();
-    if (_bot)
-        _focus->SetPosition(_bot->GetObject().Position());
 }
 
 } // namespace Tamberlo

@@ -2,6 +2,7 @@
 
 #include "engine/Device/Input.h"
 #include "engine/Scene/Component.h"
+#include "framework/Player/TransformFollower.h"
 #include "tools/Bots/TrialCourse.h"
 
 namespace Tamberlo
@@ -30,8 +31,8 @@ private:
     float _maxDistanceToConnectPoints = 0;
     Engine::Asset<Engine::Template> _checkpointTemplate;
     Engine::Asset<Engine::Template> _botTemplate;
-    /// Kept on the bot, for a camera to follow.
-    Engine::Handle<Engine::Object> _focus;
+    /// Carries the camera, and is handed each new bot to follow.
+    Engine::Handle<Korvane::TransformFollower> _focus;
 
     std::optional<TrialCourse> _course;
     Engine::Handle<ParkourFollowBot> _bot;

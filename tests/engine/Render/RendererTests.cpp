@@ -82,7 +82,8 @@ TEST_F(Drawing, AWornMeshFollowsItsBoneFromTheAuthoredPoseAndCanBeSwapped)
 
 TEST_F(Drawing, AnOffstageModelIsHiddenFromTheWorldAndFillsItsOwnPicture)
 {
-    Object& model = rig.Spawn(R"({"Offstage": {}, "children": [{"MeshRenderer": {"mesh": "Block"}}]})");
+    Object& model = rig.Spawn(R"({"children": [{"MeshRenderer": {"mesh": "Block"}}]})");
+    renderer.stage.offstage.push_back(&model);
     EXPECT_EQ(Middle(), Black);
 
     model.SetPosition({40, -300, 0});
