@@ -80,6 +80,7 @@ TEST_F(CharacterScene, TheKeypadHidesWhatItHasCollectedAndBringsItBack)
 
 TEST_F(CharacterScene, DebugWidgetsRemoveThemselves)
 {
+    EXPECT_TRUE(game.Find("Debug Panel").Children().empty());
     const Object& panel =
         game.Spawn(R"({"children": [{"UIAdsDebugSwitcher": {"adType": "REWARD"}}, {"UIDebugResetSaveButton": {}}]})");
     game.Frames();
