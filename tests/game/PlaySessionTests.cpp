@@ -53,7 +53,7 @@ void CloseAll(Game& game)
     }
 }
 
-TEST(SessionAnalytics, AWeekOfPlayReachesBothServicesWithEveryKindOfEvent)
+TEST(PlaySession, AWeekOfPlayOpensEveryScreenAndReachesBothServicesWithEveryKindOfEvent)
 {
     Game game({.mobile = true, .start = false, .asksQuestions = true});
     game.asksForDailyBonus = true;
@@ -65,6 +65,18 @@ TEST(SessionAnalytics, AWeekOfPlayReachesBothServicesWithEveryKindOfEvent)
     ASSERT_TRUE(game.RunUntil([&] { return game.TryFind("Accept"); }, 30));
     game.Click("Accept");
     game.Start();
+    // The failed-ad screen needs an ad that cannot be shown, and a house ad always can.
+    const char* const screens[] = {"SHOP",        "SKIN_SELECTOR", "SKIN_RECEIVED",    "ROULETTE",
+                                   "CHANCES",     "ADS_COUNTDOWN", "ADS_STARTER_PACK", "DAILY_BONUS",
+                                   "RATE_SCREEN", "REWARDED_AD",   "CHAIN_OFFERS"};
+    std::set<std::string> opened;
+    Subscriptions watching;
+    for (const char* id : screens)
+    {
+        if (game.IsOpen(id))
+            opened.insert(id);
+        watching += game.Get<IUIService>().GetScreen(id).OnOpened.Subscribe([&opened, id] { opened.insert(id); });
+    }
 
     // The pilot skips the cut-scene and closes the day's bonus, which takes it.
     Autopilot pilot(game);
@@ -93,6 +105,9 @@ TEST(SessionAnalytics, AWeekOfPlayReachesBothServicesWithEveryKindOfEvent)
     game.WatchAd();
     game.Click("UI Roulette Screen/Spin");
     ASSERT_TRUE(game.RunUntil([&] { return !game.TryFind("Spinning"); }, 20));
+    game.Click("UI Roulette Screen/Chances");
+    CloseAll(game);
+    game.Click("Skins Button");
     CloseAll(game);
 
     // The shop: a card bought with gems, a free gift, a pack from the HUD and the chain offer.
@@ -138,6 +153,9 @@ TEST(SessionAnalytics, AWeekOfPlayReachesBothServicesWithEveryKindOfEvent)
     ASSERT_TRUE(game.RunUntil([&] { return game.IsOpen(ScreenIds::AdsStarterPack); }, 20));
     game.Click("UI Starter Pack Screen/Buy");
     CloseAll(game);
+
+    watching.Clear();
+    EXPECT_EQ(opened, std::set<std::string>(std::begin(screens), std::end(screens)));
 
     // The chain offer, a step a day until it is whole.
     for (int day = 0;
