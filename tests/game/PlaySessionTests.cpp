@@ -4,7 +4,7 @@
 #include "framework/Currency/Commands/CurrencyCommands.h"
 #include "framework/Shop/Commands/ShopCommands.h"
 #include "framework/UI/IUIService.h"
-#include "game/Big Checkpoint/BigCheckpoint.h"
+#include "game/Level/LevelCheckpoint.h"
 #include "game/Player/ParkourPlayer.h"
 #include "services/Analytics/FlatAnalyticsClient.h"
 #include "services/Analytics/JsonAnalyticsClient.h"
