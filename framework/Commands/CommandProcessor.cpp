@@ -23,6 +23,12 @@ bool CommandProcessor::Dispatch(const ICommand& command)
     }
 }
 
+bool CommandProcessor::HasDispatcher(TypeId type) const
+{
+    const auto found = _funcMap.find(type);
+    return found != _funcMap.end() && found->second;
+}
+
 void CommandProcessor::ReportFailure(const ICommand& command, const std::exception& error) const
 {
     std::string lines;

@@ -16,6 +16,7 @@ public:
 private:
     void SetDispatcher(Engine::TypeId type, Dispatcher dispatcher) override;
     bool Dispatch(const ICommand& command) override;
+    bool HasDispatcher(Engine::TypeId type) const override;
     void ReportFailure(const ICommand& command, const std::exception& error) const;
 
     Logger _logger;

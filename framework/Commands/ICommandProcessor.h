@@ -81,12 +81,20 @@ public:
             return Dispatch(TypedCommand<const T&>(command));
     }
 
+    /// Whether a command of that type would reach a handler now.
+    template <class T>
+    bool HasHandler() const
+    {
+        return HasDispatcher(Engine::TypeOf<T>());
+    }
+
 protected:
     using Dispatcher = std::function<bool(const void* record)>;
 
 private:
     virtual void SetDispatcher(Engine::TypeId type, Dispatcher dispatcher) = 0;
     virtual bool Dispatch(const ICommand& command) = 0;
+    virtual bool HasDispatcher(Engine::TypeId type) const = 0;
 };
 
 } // namespace Korvane
