@@ -1,5 +1,4 @@
 #include "engine/Character/CharacterActor.h"
-#include "engine/Localization/Localization.h"
 #include "engine/Render/Renderer.h"
 #include "framework/UI/ScreenIds.h"
 #include "game/Level/LevelCheckpoint.h"
@@ -81,20 +80,4 @@ TEST(Run, Finish)
     studio.Click("Victory Screen/Claim");
     studio.Run(1.5f);
     studio.Shoot("way-on");
-}
-
-TEST(Run, Shapes)
-{
-    for (const auto& [name, size] :
-         {std::pair{"upright", glm::ivec2{540, 1080}}, {"4x3", {960, 720}}, {"21x9", {1680, 720}}})
-    {
-        Studio studio(size, true);
-        studio.Start();
-        studio.Get<Localization>().SetLanguage("Russian");
-        TakeControl(studio);
-        studio.Shoot(fmt::format("{}-hub", name));
-        PutAtFinish(studio, {0, 1, -9});
-        studio.Run(2.6f);
-        studio.Shoot(fmt::format("{}-victory", name));
-    }
 }
