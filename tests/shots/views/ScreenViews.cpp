@@ -106,7 +106,8 @@ TEST_P(Screens, Every)
         studio.Find("Wardrobe").GetAllInChildren<UISkinPickButton>().back()->OnPicked.Emit();
         Shoot(fmt::format("skins-{}", slot.name));
     }
-    Send("received-skin", UnlockSkinCommand{"glider_dragon", true, "shot"});
+    for (const char* skin : {"body_dino", "glider_dragon"})
+        Send(fmt::format("received-{}", skin), UnlockSkinCommand{skin, true, "shot"});
 
     Open("settings", ScreenIds::Settings);
     Open("language", "LANGUAGE");
@@ -120,8 +121,11 @@ TEST_P(Screens, Every)
 
     studio.Send(AddCurrencyCommand{"skip_ad", 3, "shot"});
     Send("rewarded-ad", RequestRewardedCommand{.CanBeSkipped = true, .RewardTerm = "Common/Free"});
-    const UIAdsFailedScreenArguments consoled(true);
-    Open("ad-failed", ScreenIds::AdsFailed, &consoled);
+    for (const bool consoled : {true, false})
+    {
+        const UIAdsFailedScreenArguments arguments(consoled);
+        Open(consoled ? "ad-failed-gift" : "ad-failed", ScreenIds::AdsFailed, &arguments);
+    }
     studio.Get<IUIService>().OpenScreen(ScreenIds::AdsCountdown);
     Shoot("ad-countdown", 0.5f);
     // Long enough for a house ad to offer its way out.
