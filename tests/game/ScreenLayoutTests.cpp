@@ -16,7 +16,6 @@
 #include "framework/Skins/UI/UISkinsScreen.h"
 #include "framework/UI/IUIService.h"
 #include "game/Level/LevelCheckpoint.h"
-#include "game/Level/ParkourLevelModel.h"
 #include "game/Player/ParkourPlayer.h"
 #include "tests/game/support/Autopilot.h"
 #include "tests/support/Pointing.h"
@@ -134,7 +133,7 @@ TEST(ScreenLayout, EveryScreenIsSoundInEveryShapeAndLanguage)
     ExpectSound(game, ScreenIds::ParkourFailedPopup);
     pilot.Continue();
     TakeControl(game);
-    PlayerOf(game).actor->Teleport(LevelOf(game).CurrentCheckpoints.back()->GetObject().ToWorld({0, 1, -9}));
+    PutAtFinish(game, {0, 1, -9});
     game.Run(4);
     check(ScreenIds::ParkourVictoryPopup);
 

@@ -1,8 +1,6 @@
 #include "engine/Character/CharacterActor.h"
 #include "engine/Render/Renderer.h"
 #include "framework/UI/ScreenIds.h"
-#include "game/Level/LevelCheckpoint.h"
-#include "game/Level/ParkourLevelModel.h"
 #include "game/Player/ParkourPlayer.h"
 #include "tests/game/support/Autopilot.h"
 #include "tests/shots/Studio.h"
@@ -11,20 +9,6 @@
 
 using namespace Engine;
 using namespace Testing;
-
-namespace
-{
-
-/// Puts the player at a place in the frame of the finish, facing its way.
-void PutAtFinish(Game& game, Vec3 place)
-{
-    const Object& finish = LevelOf(game).CurrentCheckpoints.back()->GetObject();
-    CharacterActor& actor = *PlayerOf(game).actor;
-    actor.SetYaw(YawOf(finish.Forward()));
-    actor.Teleport(finish.ToWorld(place));
-}
-
-} // namespace
 
 TEST(Run, Cutscene)
 {

@@ -1,4 +1,6 @@
+#include "engine/Assets/Assets.h"
 #include "engine/Character/CharacterActor.h"
+#include "engine/Scene/Spawner.h"
 #include "framework/Ads/Commands/AdCommands.h"
 #include "framework/Ads/UI/AdScreenArguments.h"
 #include "framework/ChainOffers/Commands/ClaimChainOfferCommand.h"
@@ -11,7 +13,6 @@
 #include "framework/Skins/UI/UISkinsScreen.h"
 #include "framework/UI/IUIService.h"
 #include "game/Level/LevelCheckpoint.h"
-#include "game/Level/ParkourLevelModel.h"
 #include "game/Player/ParkourPlayer.h"
 #include "tests/game/support/Autopilot.h"
 #include "tests/shots/Studio.h"
@@ -141,9 +142,7 @@ TEST_P(Screens, Every)
     Shoot("failed");
     pilot.Continue();
     TakeControl(studio);
-    const Object& finish = LevelOf(studio).CurrentCheckpoints.back()->GetObject();
-    PlayerOf(studio).actor->SetYaw(YawOf(finish.Forward()));
-    PlayerOf(studio).actor->Teleport(finish.ToWorld({0, 1, -9}));
+    PutAtFinish(studio, {0, 1, -9});
     ASSERT_TRUE(studio.RunUntil([&] { return studio.IsOpen(ScreenIds::ParkourVictoryPopup); }, 30));
     Shoot("victory", 2.6f);
 }
