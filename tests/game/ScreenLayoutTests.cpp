@@ -12,6 +12,8 @@
 #include "framework/Chances/Commands/ChanceCommands.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"
 #include "framework/Localization/LocalizationData.h"
+#include "framework/Shop/Commands/ShopCommands.h"
+#include "framework/Shop/Logic/ShopRegistry.h"
 #include "framework/Skins/Commands/UnlockCommands.h"
 #include "framework/Skins/UI/UISkinsScreen.h"
 #include "framework/UI/IUIService.h"
@@ -105,12 +107,20 @@ TEST(ScreenLayout, EveryScreenIsSoundInEveryShapeAndLanguage)
 
     check(ScreenIds::Hud);
     game.calendar.now = game.calendar.now.AddDays(1);
-    for (const char* id : {ScreenIds::Shop, ScreenIds::Settings, "LANGUAGE", ScreenIds::Roulette, ScreenIds::DailyBonus,
-                           "CHAIN_OFFERS", ScreenIds::AdsStarterPack, ScreenIds::RateScreen})
+    for (const char* id : {ScreenIds::Settings, "LANGUAGE", ScreenIds::Roulette, ScreenIds::DailyBonus, "CHAIN_OFFERS",
+                           ScreenIds::AdsStarterPack, ScreenIds::RateScreen})
     {
         ui.OpenScreen(id);
         check(id);
     }
+    const ShopRegistry& shop = game.Get<ShopRegistry>();
+    for (const std::string& group : shop.AvailableGroupIds)
+        if (shop.IdGroupMap.at(group)->showInShop)
+        {
+            SCOPED_TRACE(group);
+            game.Send(OpenShopGroupCommand{group});
+            check(ScreenIds::Shop);
+        }
     for (const auto& slot : EnumNames(SkinSlot{}))
     {
         const UISkinsScreenArguments arguments(slot.value);
