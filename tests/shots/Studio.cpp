@@ -9,6 +9,20 @@ namespace Testing
 {
 using namespace Engine;
 
+namespace
+{
+
+/// "<suite>-<view>[-<detail>]", with no slash in it.
+std::string ShotName(std::string_view detail)
+{
+    const testing::TestInfo& view = *testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = fmt::format("{}-{}{}{}", view.test_suite_name(), view.name(), detail.empty() ? "" : "-", detail);
+    std::replace(name.begin(), name.end(), '/', '-');
+    return name;
+}
+
+} // namespace
+
 Studio::Studio(glm::ivec2 size, bool mobile)
     : Window({.size = size, .hidden = true}),
       Game({.mobile = mobile, .start = false, .adjust = [this](ApplicationSettings& settings) {
@@ -21,20 +35,23 @@ Studio::Studio(glm::ivec2 size, bool mobile)
 
 void Studio::Shoot(std::string_view detail)
 {
+    ShootAs(ShotName(detail));
+}
+
+void Studio::ShootAs(std::string_view name)
+{
     Renderer& renderer = Get<Renderer>();
     renderer.suspended = false;
     Frames();
     renderer.suspended = true;
-    SaveShot(renderer.CaptureWindow(), detail);
-    fmt::print("{} draw calls\n", renderer.DrawCalls());
+    const std::string file = fmt::format("{}.png", name);
+    renderer.CaptureWindow().WritePng(file);
+    fmt::print("{}: {} draw calls\n", file, renderer.DrawCalls());
 }
 
 void SaveShot(const Picture& picture, std::string_view detail)
 {
-    const testing::TestInfo& view = *testing::UnitTest::GetInstance()->current_test_info();
-    std::string file =
-        fmt::format("{}-{}{}{}.png", view.test_suite_name(), view.name(), detail.empty() ? "" : "-", detail);
-    std::replace(file.begin(), file.end(), '/', '-');
+    const std::string file = ShotName(detail) + ".png";
     picture.WritePng(file);
     fmt::print("{}\n", file);
 }

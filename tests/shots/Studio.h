@@ -16,6 +16,8 @@ public:
 
     /// Runs one frame and saves it as "<suite>-<view>[-<detail>].png".
     void Shoot(std::string_view detail = {});
+    /// Runs one frame and saves it as "<name>.png".
+    void ShootAs(std::string_view name);
 };
 
 /// Saves any picture under the running view's name.

@@ -137,6 +137,14 @@ LevelCheckpoint& CurrentCheckpointOf(Game& game)
     return game.Find("Level Manager").Require<LevelManager>().CurrentCheckpoint();
 }
 
+void PutAtFinish(Game& game, Vec3 place)
+{
+    const Object& finish = LevelOf(game).CurrentCheckpoints.back()->GetObject();
+    CharacterActor& actor = *PlayerOf(game).actor;
+    actor.SetYaw(YawOf(finish.Forward()));
+    actor.Teleport(finish.ToWorld(place));
+}
+
 void ConfigureRun(Game& game, std::string_view members)
 {
     Json::Object record = game.Get<Assets>().ReadJson(ParkourConfiguration::DefaultPath).AsObject();

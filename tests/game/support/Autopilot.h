@@ -55,6 +55,8 @@ Tamberlo::ParkourPlayer& PlayerOf(Game& game);
 Tamberlo::ParkourLevelModel& LevelOf(Game& game);
 /// The one from which the player would go on after a fail.
 Tamberlo::LevelCheckpoint& CurrentCheckpointOf(Game& game);
+/// Puts the player at a place in the frame of the finish, facing its way: {0, 1, -9} wins the run.
+void PutAtFinish(Game& game, Engine::Vec3 place);
 
 /// Lays these members over the shipped configuration of the run, in a game that has not been launched.
 void ConfigureRun(Game& game, std::string_view members);

@@ -1,9 +1,6 @@
 #include "engine/Character/CharacterActor.h"
-#include "engine/Localization/Localization.h"
 #include "engine/Render/Renderer.h"
 #include "framework/UI/ScreenIds.h"
-#include "game/Level/LevelCheckpoint.h"
-#include "game/Level/ParkourLevelModel.h"
 #include "game/Player/ParkourPlayer.h"
 #include "tests/game/support/Autopilot.h"
 #include "tests/shots/Studio.h"
@@ -12,20 +9,6 @@
 
 using namespace Engine;
 using namespace Testing;
-
-namespace
-{
-
-/// Puts the player at a place in the frame of the finish, facing its way.
-void PutAtFinish(Game& game, Vec3 place)
-{
-    const Object& finish = LevelOf(game).CurrentCheckpoints.back()->GetObject();
-    CharacterActor& actor = *PlayerOf(game).actor;
-    actor.SetYaw(YawOf(finish.Forward()));
-    actor.Teleport(finish.ToWorld(place));
-}
-
-} // namespace
 
 TEST(Run, Cutscene)
 {
@@ -81,20 +64,4 @@ TEST(Run, Finish)
     studio.Click("Victory Screen/Claim");
     studio.Run(1.5f);
     studio.Shoot("way-on");
-}
-
-TEST(Run, Shapes)
-{
-    for (const auto& [name, size] :
-         {std::pair{"upright", glm::ivec2{540, 1080}}, {"4x3", {960, 720}}, {"21x9", {1680, 720}}})
-    {
-        Studio studio(size, true);
-        studio.Start();
-        studio.Get<Localization>().SetLanguage("Russian");
-        TakeControl(studio);
-        studio.Shoot(fmt::format("{}-hub", name));
-        PutAtFinish(studio, {0, 1, -9});
-        studio.Run(2.6f);
-        studio.Shoot(fmt::format("{}-victory", name));
-    }
 }

@@ -1,7 +1,4 @@
 #include "framework/Skins/Commands/UnlockCommands.h"
-#include "framework/Skins/UI/UISkinPickButton.h"
-#include "framework/Skins/UI/UISkinsScreen.h"
-#include "framework/UI/IUIService.h"
 #include "tests/game/support/Autopilot.h"
 #include "tests/shots/Studio.h"
 
@@ -11,33 +8,6 @@ using namespace Testing;
 
 namespace
 {
-
-/// Tries the slot's most splendid skin on.
-void ShootTab(Studio& studio, SkinSlot slot, std::string_view detail)
-{
-    const UISkinsScreenArguments arguments(slot);
-    studio.Get<IUIService>().OpenScreen(ScreenIds::SkinSelector, &arguments);
-    studio.Find("Wardrobe").GetAllInChildren<UISkinPickButton>().back()->OnPicked.Emit();
-    studio.Run(0.6f);
-    studio.Shoot(detail);
-}
-
-TEST(Skins, Screen)
-{
-    Studio studio;
-    studio.Start();
-    TakeControl(studio);
-    for (const auto& slot : EnumNames(SkinSlot{}))
-        ShootTab(studio, slot.value, slot.name);
-}
-
-TEST(Skins, Upright)
-{
-    Studio studio({720, 1280}, true);
-    studio.Start();
-    TakeControl(studio);
-    ShootTab(studio, SkinSlot::HatSkin, {});
-}
 
 TEST(Skins, StandsAndReceived)
 {
