@@ -86,8 +86,11 @@ public:
         if (pipe2(pipe.data(), O_CLOEXEC) != 0)
             throw std::runtime_error("cannot make a pipe");
         _server.emplace(
-            ChildLaunch{.arguments = {"Xvfb", "-displayfd", "3", "-screen", "0", "1280x720x24", "-nolisten", "tcp"},
-                        .passedDescriptor = pipe[1]});
+            // Without -noreset it would start afresh each time the game is killed, and turn away whoever came
+            // meanwhile.
+            ChildLaunch{
+                .arguments = {"Xvfb", "-displayfd", "3", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"},
+                .passedDescriptor = pipe[1]});
         close(pipe[1]);
         // The server writes the number that it has found free once it takes connections.
         std::string number;
@@ -156,8 +159,9 @@ private:
     void Press(std::vector<std::string> arguments)
     {
         arguments.insert(arguments.begin(), "xdotool");
-        if (RunToEnd({.arguments = std::move(arguments), .environment = {_display}}) != 0)
-            throw std::runtime_error("xdotool failed; the tests need the packages xvfb and xdotool");
+        if (const int status = RunToEnd({.arguments = arguments, .environment = {_display}}); status != 0)
+            throw std::runtime_error(fmt::format("{} ended with {}; the tests need the packages xvfb and xdotool",
+                                                 fmt::join(arguments, " "), status));
     }
 
     std::string _display;
