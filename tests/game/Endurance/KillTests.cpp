@@ -18,7 +18,6 @@
 #include <functional>
 #include <iostream>
 #include <sstream>
-#include <thread>
 
 namespace Tamberlo
 {
