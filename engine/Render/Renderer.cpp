@@ -76,7 +76,7 @@ void Renderer::DrawWindow(glm::ivec2 size)
     {
         const RenderTarget& world = PaintWorld(*camera, size);
         gpu.SetWindowTarget(size);
-        gpu.Resolve(world);
+        _painter->Present(world);
         for (const Handle<Camera>& overlay : camera->Stack())
             if (overlay && overlay->IsActive())
                 OverlayDrawn.Emit(gpu, *overlay);
@@ -142,7 +142,7 @@ void Renderer::PaintAlone(const Pose& origin, const ModelFraming& framing, Rende
     const RenderTarget& surface =
         _painter->PaintAlone(_list, framing.View(origin, bounds, target.Size()), environment, _time.realNow);
     _painter->gpu.SetTarget(target);
-    _painter->gpu.Resolve(surface);
+    _painter->Present(surface);
 }
 
 Picture Renderer::Capture(const Camera& camera, glm::ivec2 size)
@@ -151,7 +151,7 @@ Picture Renderer::Capture(const Camera& camera, glm::ivec2 size)
     _painter->gpu.SetTarget(target);
     const RenderTarget& surface = PaintWorld(camera, size);
     _painter->gpu.SetTarget(target);
-    _painter->gpu.Resolve(surface);
+    _painter->Present(surface);
     return _painter->gpu.ReadPicture();
 }
 

@@ -64,7 +64,8 @@ const RenderTarget& Painter::SurfaceLikeTarget()
                      [&](const Surface& known) { return known.target.Size() == size && known.hasAlpha == hasAlpha; });
     if (surface == _surfaces.end())
     {
-        const auto kind = hasAlpha ? RenderTarget::Kind::Multisampled : RenderTarget::Kind::MultisampledOpaque;
+        // The outline of a picture with alpha, such as an icon, lies in its alpha, which smoothing leaves stepped.
+        const auto kind = hasAlpha ? RenderTarget::Kind::Multisampled : RenderTarget::Kind::ColorAndDepth;
         surface = _surfaces.insert(surface, {RenderTarget(size, kind), hasAlpha});
     }
     surface->idleFrames = 0;
@@ -75,6 +76,14 @@ void Painter::Begin(const RenderTarget& surface, Color background)
 {
     gpu.SetTarget(surface);
     gpu.Clear(Vec4(background.r, background.g, background.b, 1) * background.a);
+}
+
+void Painter::Present(const RenderTarget& surface)
+{
+    if (surface.HasTexture())
+        _smoothPass.Draw(gpu, shaders, surface.GetTexture());
+    else
+        gpu.Resolve(surface);
 }
 
 void Painter::EndFrame()

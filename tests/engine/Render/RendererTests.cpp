@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Engine;
 using namespace Testing;
 
@@ -44,7 +46,8 @@ TEST_F(Drawing, CopiesOfAMeshShareADrawCallAndWhatIsOutOfSightCostsNone)
         {"position": [0, 2, 0], "MeshRenderer": {"mesh": "Block", "castsShadow": false, "material": {"pattern": "Dots"}}},
         {"position": [0, 0, -9], "MeshRenderer": {"mesh": {"shape": "Sphere"}, "castsShadow": false}}]})");
     EXPECT_EQ(Middle(), Red);
-    EXPECT_EQ(renderer.DrawCalls(), 1);
+    // And one more puts the smoothed picture in the window.
+    EXPECT_EQ(renderer.DrawCalls(), 2);
 }
 
 TEST_F(Drawing, TransparentThingsBlendAndFogHidesOnlyWhileEnabled)
@@ -55,6 +58,18 @@ TEST_F(Drawing, TransparentThingsBlendAndFogHidesOnlyWhileEnabled)
     EXPECT_EQ(Middle().b, 0);
     renderer.environment.fog.enabled = true;
     EXPECT_GT(Middle().b, 80);
+}
+
+TEST_F(Drawing, ASlantedEdgeIsSmoothedWhileFlatColourStaysExact)
+{
+    rig.Spawn(R"({"rotation": [0, 0, 30], "MeshRenderer": {"mesh": "Block", "castsShadow": false}})");
+    EXPECT_EQ(Middle(), Red);
+    const Picture picture = renderer.CaptureWindow();
+    const auto blended = std::count_if(picture.pixels.begin(), picture.pixels.end(),
+                                       [](const Pixel& pixel) { return pixel.r > 40 && pixel.r < 215; });
+    // The block's four edges cross about 80 rows and columns: stairs would leave next to none between.
+    EXPECT_GT(blended, 40);
+    EXPECT_EQ(picture.At(1, 1), Black);
 }
 
 TEST_F(Drawing, ACasterOutOfSightShadowsTheGround)
