@@ -24,14 +24,21 @@ vec3 at(vec2 place)
     return textureLod(picture, place, 0.0).rgb;
 }
 
+// Whole pixels are read unfiltered, which costs a software renderer far less than a blend of four.
+vec3 pixelAt(ivec2 offset)
+{
+    ivec2 last = textureSize(picture, 0) - 1;
+    return texelFetch(picture, clamp(ivec2(gl_FragCoord.xy) + offset, ivec2(0), last), 0).rgb;
+}
+
 void main()
 {
-    vec3 middle = at(vPlace);
+    vec3 middle = pixelAt(ivec2(0));
     float m = brightness(middle);
-    float nw = brightness(at(vPlace + vec2(-1.0, 1.0) * texel));
-    float ne = brightness(at(vPlace + vec2(1.0, 1.0) * texel));
-    float sw = brightness(at(vPlace + vec2(-1.0, -1.0) * texel));
-    float se = brightness(at(vPlace + vec2(1.0, -1.0) * texel));
+    float nw = brightness(pixelAt(ivec2(-1, 1)));
+    float ne = brightness(pixelAt(ivec2(1, 1)));
+    float sw = brightness(pixelAt(ivec2(-1, -1)));
+    float se = brightness(pixelAt(ivec2(1, -1)));
 
     float darkest = min(m, min(min(nw, ne), min(sw, se)));
     float brightest = max(m, max(max(nw, ne), max(sw, se)));
