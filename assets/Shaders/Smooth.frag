@@ -19,45 +19,53 @@ float brightness(vec3 color)
     return dot(color, vec3(0.299, 0.587, 0.114));
 }
 
-vec3 at(vec2 place)
+// Colours are premultiplied, so an outline against a clear background shows as a step in alpha, which counts here
+// as a whole unit of brightness. Where alpha is everywhere the same it drops out of every difference below.
+float weight(vec4 color)
 {
-    return textureLod(picture, place, 0.0).rgb;
+    return brightness(color.rgb) + color.a;
+}
+
+vec4 at(vec2 place)
+{
+    return textureLod(picture, place, 0.0);
 }
 
 // Whole pixels are read unfiltered, which costs a software renderer far less than a blend of four.
-vec3 pixelAt(ivec2 offset)
+vec4 pixelAt(ivec2 offset)
 {
     ivec2 last = textureSize(picture, 0) - 1;
-    return texelFetch(picture, clamp(ivec2(gl_FragCoord.xy) + offset, ivec2(0), last), 0).rgb;
+    return texelFetch(picture, clamp(ivec2(gl_FragCoord.xy) + offset, ivec2(0), last), 0);
 }
 
 void main()
 {
-    vec3 middle = pixelAt(ivec2(0));
-    float m = brightness(middle);
-    float nw = brightness(pixelAt(ivec2(-1, 1)));
-    float ne = brightness(pixelAt(ivec2(1, 1)));
-    float sw = brightness(pixelAt(ivec2(-1, -1)));
-    float se = brightness(pixelAt(ivec2(1, -1)));
+    vec4 middle = pixelAt(ivec2(0));
+    vec4 cnw = pixelAt(ivec2(-1, 1)), cne = pixelAt(ivec2(1, 1));
+    vec4 csw = pixelAt(ivec2(-1, -1)), cse = pixelAt(ivec2(1, -1));
+    float m = weight(middle), nw = weight(cnw), ne = weight(cne), sw = weight(csw), se = weight(cse);
 
     float darkest = min(m, min(min(nw, ne), min(sw, se)));
     float brightest = max(m, max(max(nw, ne), max(sw, se)));
-    if (brightest - darkest < max(ContrastFloor, brightest * ContrastShare))
+    float lights = brightness(cnw.rgb) + brightness(cne.rgb) + brightness(csw.rgb) + brightness(cse.rgb);
+    float light = max(brightness(middle.rgb), max(max(brightness(cnw.rgb), brightness(cne.rgb)),
+                                                  max(brightness(csw.rgb), brightness(cse.rgb))));
+    if (brightest - darkest < max(ContrastFloor, light * ContrastShare))
     {
-        pixel = vec4(middle, 1.0);
+        pixel = middle;
         return;
     }
 
     // Across the edge brightness changes fastest, so along it lies at right angles to that change.
     vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
-    float steady = max((nw + ne + sw + se) * 0.25 * SteadyShare, SteadyFloor);
+    float steady = max(lights * 0.25 * SteadyShare, SteadyFloor);
     along *= 1.0 / (min(abs(along.x), abs(along.y)) + steady);
     along = clamp(along, -Reach, Reach) * texel;
 
     // Two taps near the pixel, and two more further out, which are kept only while they stay within the neighbours'
     // range: beyond it they have crossed onto another edge.
-    vec3 near = 0.5 * (at(vPlace - along / 6.0) + at(vPlace + along / 6.0));
-    vec3 wide = 0.5 * near + 0.25 * (at(vPlace - along * 0.5) + at(vPlace + along * 0.5));
-    float w = brightness(wide);
-    pixel = vec4(w < darkest || w > brightest ? near : wide, 1.0);
+    vec4 near = 0.5 * (at(vPlace - along / 6.0) + at(vPlace + along / 6.0));
+    vec4 wide = 0.5 * near + 0.25 * (at(vPlace - along * 0.5) + at(vPlace + along * 0.5));
+    float w = weight(wide);
+    pixel = w < darkest || w > brightest ? near : wide;
 }
