@@ -75,8 +75,8 @@ TEST_F(Drawing, ASlantedEdgeIsSmoothedWhileFlatColourStaysExact)
     EXPECT_EQ(window.At(1, 1), Black);
 
     // On a clear background the step to smooth is in alpha.
-    Object& model =
-        rig.Spawn(R"({"Offstage": {}, "children": [{"rotation": [0, 0, 30], "MeshRenderer": {"mesh": "Block"}}]})");
+    Object& model = rig.Spawn(R"({"children": [{"rotation": [0, 0, 30], "MeshRenderer": {"mesh": "Block"}}]})");
+    renderer.stage.offstage.push_back(&model);
     RenderTarget target({64, 64});
     renderer.DrawModel(model, {}, target);
     const Picture alone = renderer.Capture(target);
