@@ -20,11 +20,13 @@ void HouseAdCard::OnActivate()
 Routine HouseAdCard::CountDown()
 {
     const double start = _time->realNow;
-    for (double shown = 0; shown < _seconds; shown = _time->realNow - start)
+    double shown = 0;
+    while (shown < _seconds)
     {
         _secondsLeft->SetText(std::to_string(static_cast<int>(std::ceil(_seconds - shown))));
         _progress->SetValue(static_cast<float>(shown) / _seconds);
         co_await NextFrame();
+        shown = _time->realNow - start;
     }
     _progress->SetValue(1);
     _secondsLeft->SetText("");
