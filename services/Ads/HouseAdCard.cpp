@@ -20,13 +20,11 @@ void HouseAdCard::OnActivate()
 Routine HouseAdCard::CountDown()
 {
     const double start = _time->realNow;
-    double shown = 0;
-    while (shown < _seconds)
+    for (double shown = 0; shown < _seconds; shown = _time->realNow - start)
     {
         _secondsLeft->SetText(std::to_string(static_cast<int>(std::ceil(_seconds - shown))));
         _progress->SetValue(static_cast<float>(shown) / _seconds);
         co_await NextFrame();
-        shown = _time->realNow - start;
     }
     _progress->SetValue(1);
     _secondsLeft->SetText("");
