@@ -34,6 +34,11 @@ struct Picture
     /// keeps its own size. Throws when the text is not SVG.
     static Picture FromSvg(std::string_view svg, int width, int height);
 
+    /// Where the pixel at x and y lies in `pixels`.
+    std::size_t Index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
     Pixel& At(int x, int y) { return pixels[Index(x, y)]; }
     const Pixel& At(int x, int y) const { return pixels[Index(x, y)]; }
 
@@ -42,12 +47,6 @@ struct Picture
 
     /// Throws when the file cannot be written.
     void WritePng(const std::filesystem::path& file) const;
-
-private:
-    std::size_t Index(int x, int y) const
-    {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
-    }
 };
 
 } // namespace Engine

@@ -40,11 +40,12 @@ std::vector<std::uint8_t> PaintClouds()
     constexpr float Spacing = static_cast<float>(TileTexels) / HeapsAcross;
     Random random(7);
     std::vector<Vec2> heaps;
+    heaps.reserve(HeapsAcross * HeapsAcross);
     for (int i = 0; i < HeapsAcross * HeapsAcross; ++i)
         heaps.push_back((Vec2(i % HeapsAcross, i / HeapsAcross) + Vec2{random.Value(), random.Value()} * 0.7f) *
                         Spacing);
 
-    std::vector<std::uint8_t> tile(TileTexels * TileTexels);
+    std::vector<std::uint8_t> tile(std::size_t{TileTexels} * TileTexels);
     for (int layer = 0; layer < Layers; ++layer)
     {
         const float height = static_cast<float>(layer) / (Layers - 1);
