@@ -22,9 +22,11 @@ double Milliseconds(clockid_t clock)
 // Counted here and not in `operator new`, which the physics and the C libraries go round.
 extern "C"
 {
+    // NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming): the C library's own names for these.
     void* __libc_malloc(std::size_t size);
     void* __libc_calloc(std::size_t count, std::size_t size);
     void* __libc_realloc(void* block, std::size_t size);
+    // NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
 
     void* malloc(std::size_t size) noexcept
     {

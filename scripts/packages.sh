@@ -13,6 +13,8 @@ test_packages=(xvfb xdotool)
 phone_packages=(emscripten dpkg-dev python3)
 phone_source_packages=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype bullet fmtlib)
 
+tidy_packages=(clang-tidy-14 python3)
+
 # Installs those of the given packages that are missing.
 install_packages() {
     local missing=() as_root=() package

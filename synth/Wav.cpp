@@ -29,8 +29,8 @@ std::string EncodeWav(const Samples& samples)
     constexpr int Channels = 1;
     constexpr int SampleSize = 2;
     const std::string format = LittleEndian(Uncompressed, 2) + LittleEndian(Channels, 2) + LittleEndian(SampleRate, 4) +
-                               LittleEndian(SampleRate * SampleSize, 4) + LittleEndian(SampleSize, 2) +
-                               LittleEndian(SampleSize * 8, 2);
+                               LittleEndian(std::size_t{SampleRate} * SampleSize, 4) + LittleEndian(SampleSize, 2) +
+                               LittleEndian(std::size_t{SampleSize} * 8, 2);
     std::string data;
     for (const double sample : samples)
         data += LittleEndian(static_cast<std::uint16_t>(std::lround(sample * INT16_MAX)), SampleSize);

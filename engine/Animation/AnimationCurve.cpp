@@ -65,6 +65,7 @@ void Transfer(const Field& field, AnimationCurve& curve)
 {
     auto& keys = curve._keys;
     std::vector<std::vector<float>> rows;
+    rows.reserve(keys.size());
     for (const auto& key : keys)
         rows.push_back({key.time, key.value.x, key.value.y, key.value.z});
     Transfer(field, rows);

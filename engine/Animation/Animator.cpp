@@ -20,7 +20,7 @@ void Animator::Describe(Fields& fields)
         fields.Require("states", bool(clip), "\"" + name + "\" has no clip");
         for (const auto& track : clip->tracks)
             if (!FindObject(track.first))
-                fields.Require("states", false, fmt::format("\"{}\" moves a missing object \"{}\"", name, track.first));
+                fields.Require("states", false, fmt::format(R"("{}" moves a missing object "{}")", name, track.first));
         Bind(_states.emplace_back(State{name, clip}));
     }
 }

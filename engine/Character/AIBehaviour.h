@@ -14,15 +14,15 @@ class AIBehaviour : public Component
 protected:
     /// Before the first update of each spell in charge.
     virtual void OnEnterBehaviour() {}
-    /// In every fixed step. What it leaves in `actions` is what the character does.
+    /// In every fixed step. What it leaves in `_actions` is what the character does.
     virtual void OnUpdateBehaviour(float seconds) = 0;
 
-    void ResetActions() { actions = {}; }
-    void SetJump(bool jump) { actions.jump = jump; }
+    void ResetActions() { _actions = {}; }
+    void SetJump(bool jump) { _actions.jump = jump; }
     /// The character on this object.
     CharacterActor& Actor() const;
 
-    CharacterActions actions;
+    CharacterActions _actions;
 
 private:
     friend class CharacterBrain;

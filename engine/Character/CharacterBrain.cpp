@@ -20,7 +20,7 @@ CharacterActions CharacterBrain::Think(float seconds)
         if (!wasBehaving)
             behaviour->OnEnterBehaviour();
         behaviour->OnUpdateBehaviour(seconds);
-        return behaviour->actions;
+        return behaviour->_actions;
     }
     if (!_input)
         return {};

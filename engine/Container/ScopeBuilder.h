@@ -45,7 +45,7 @@ public:
     template <class T, class... Interfaces, class Make>
     void Made(Make make)
     {
-        Add<T, Interfaces...>([make](Scope& scope) { return Owned(new T(make(scope))); });
+        Add<T, Interfaces...>([make](Scope& scope) { return Owned(std::make_unique<T>(make(scope))); });
     }
 
     template <class... Messages>
@@ -76,19 +76,19 @@ private:
 
     /// Tries the constructor with ever more parameters. Braces resolve them from left to right on every compiler.
     template <class T, std::size_t... Index>
-    static T* Create([[maybe_unused]] Scope& scope)
+    static std::unique_ptr<T> Create([[maybe_unused]] Scope& scope)
     {
         static_assert(!std::is_abstract_v<T> && sizeof...(Index) < 48, "no constructor of this class takes services");
         if constexpr (std::is_constructible_v<T, Dependency<T, Index>...>)
-            return new T{Dependency<T, Index>{scope}...};
+            return std::unique_ptr<T>(new T{Dependency<T, Index>{scope}...});
         else
             return Create<T, Index..., sizeof...(Index)>(scope);
     }
 
     template <class T>
-    static Registration::Instance Owned(T* instance)
+    static Registration::Instance Owned(std::unique_ptr<T> instance)
     {
-        return {instance, [](void* owned) { delete static_cast<T*>(owned); }};
+        return {instance.release(), [](void* owned) { std::default_delete<T>()(static_cast<T*>(owned)); }};
     }
 
     template <class T, class Interface>

@@ -30,18 +30,18 @@ void TransferNumber(const Field& field, Number& value)
 template <class Vector>
 void TransferVector(const Field& field, Vector& value)
 {
-    constexpr std::size_t length = Vector::length();
+    constexpr std::size_t Length = Vector::length();
     if (!field.IsReading())
-        field.Target() = Json(Json::Array(length));
+        field.Target() = Json(Json::Array(Length));
     else if (field.Source().IsNumber())
     {
         TransferNumber(field, value.x);
         value = Vector(value.x);
         return;
     }
-    else if (!field.Source().IsArray() || field.Elements().size() != length)
-        field.Fail(fmt::format("expected {} numbers", length));
-    for (std::size_t i = 0; i < length; ++i)
+    else if (!field.Source().IsArray() || field.Elements().size() != Length)
+        field.Fail(fmt::format("expected {} numbers", Length));
+    for (std::size_t i = 0; i < Length; ++i)
         TransferNumber(field.Element(i), value[static_cast<int>(i)]);
 }
 

@@ -37,6 +37,7 @@ public:
     /// As in "2025-03-09 18:05:00".
     std::string ToString() const;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the zero is the one a defaulted comparison compares with.
     auto operator<=>(const DateTime&) const = default;
 
 private:

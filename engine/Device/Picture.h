@@ -34,8 +34,13 @@ struct Picture
     /// keeps its own size. Throws when the text is not SVG.
     static Picture FromSvg(std::string_view svg, int width, int height);
 
-    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    /// Where the pixel at x and y lies in `pixels`.
+    std::size_t Index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
+    Pixel& At(int x, int y) { return pixels[Index(x, y)]; }
+    const Pixel& At(int x, int y) const { return pixels[Index(x, y)]; }
 
     /// Turns it upside down: GL's rows run from the bottom.
     void FlipRows();

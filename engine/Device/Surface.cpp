@@ -23,7 +23,7 @@ Picture ToPicture(SDL_Surface& surface)
     Picture picture(rgba->w, rgba->h);
     for (int y = 0; y < picture.height && picture.width > 0; ++y)
     {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch;
         std::memcpy(&picture.At(0, y), row, sizeof(Pixel) * static_cast<std::size_t>(picture.width));
     }
     return picture;

@@ -21,7 +21,7 @@ Tweens::~Tweens() = default;
 
 void Tweens::Run(const Entity& owner, TweenSettings settings, std::function<void(float)> apply)
 {
-    _tweens.emplace_back(new Tween{&owner, std::move(settings), std::move(apply)});
+    _tweens.push_back(std::make_unique<Tween>(Tween{&owner, std::move(settings), std::move(apply)}));
 }
 
 void Tweens::Scale(Object& object, Vec3 target, TweenSettings settings)

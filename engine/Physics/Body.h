@@ -14,6 +14,7 @@ struct BodyId
     std::uint32_t generation = 0; ///< Zero names no body.
 
     explicit operator bool() const { return generation != 0; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): the zero is the one a defaulted comparison compares with.
     auto operator<=>(const BodyId&) const = default;
 };
 

@@ -24,7 +24,7 @@ private:
     struct Bone
     {
         Handle<Object> object;
-        Mat4 fromRest;
+        Mat4 fromRest{1};
     };
 
     void AddBonesBelow(const Object& parent);

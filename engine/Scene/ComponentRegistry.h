@@ -13,8 +13,8 @@ public:
     struct Type
     {
         std::string_view name;
-        std::unique_ptr<Component> (*create)();
-        void (*inject)(Component&, Scope&);
+        std::unique_ptr<Component> (*create)() = nullptr;
+        void (*inject)(Component&, Scope&) = nullptr;
     };
 
     /// `name` is a literal, and begins with a capital.

@@ -36,7 +36,7 @@ Scheduler::~Scheduler() = default;
 
 TaskId Scheduler::Start(const Entity& owner, Span span, Routine routine)
 {
-    Task& task = *_tasks.emplace_back(new Task{++_lastId, &owner, span, std::move(routine)});
+    Task& task = *_tasks.emplace_back(std::make_unique<Task>(Task{++_lastId, &owner, span, std::move(routine)}));
     Resume(task);
     return task.id;
 }

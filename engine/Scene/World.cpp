@@ -102,7 +102,8 @@ Object& World::NewObject(std::string name, Object* parent, Scope& scope)
 {
     if (_unloading || (parent && parent->_dying))
         throw std::logic_error(fmt::format("{} cannot be created in what is being destroyed", name));
-    Object& object = *_objects.emplace_back(new Object(*this, scope, std::move(name)));
+    // Only the world may make an object, so make_unique cannot.
+    Object& object = *_objects.emplace_back(std::unique_ptr<Object>(new Object(*this, scope, std::move(name))));
     object._identity = _identities.Issue();
     object._indexInWorld = _objects.size() - 1;
     object.Attach(parent);

@@ -3,9 +3,7 @@
 #include "framework/Currency/Data/CurrencyDefinition.h"
 #include "framework/Infrastructure/KorvanePathes.h"
 
-namespace Korvane
-{
-namespace ResourcesUtils
+namespace Korvane::ResourcesUtils
 {
 
 /// The id of every currency that is defined.
@@ -26,6 +24,4 @@ inline void RequireCurrency(const Engine::Fields& fields, std::string_view name,
     fields.Require(name, std::find(ids.begin(), ids.end(), id) != ids.end(), "is not a currency");
 }
 
-} // namespace ResourcesUtils
-
-} // namespace Korvane
+} // namespace Korvane::ResourcesUtils

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Korvane
-{
-namespace CloudKeys
+namespace Korvane::CloudKeys
 {
 
 /// The switch of the whole mechanism; each of the others links to a document that replaces one record.
@@ -19,6 +17,4 @@ inline constexpr const char* PresentConfiguration = "PRESENT_CONFIGURATION";
 inline constexpr const char* SkinPricesConfiguration = "SKIN_PRICES_CONFIGURATION";
 inline constexpr const char* SkinCollectionsConfiguration = "SKIN_COLLECTIONS_CONFIGURATION";
 
-} // namespace CloudKeys
-
-} // namespace Korvane
+} // namespace Korvane::CloudKeys

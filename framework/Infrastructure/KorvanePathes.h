@@ -2,9 +2,7 @@
 
 #include <string_view>
 
-namespace Korvane
-{
-namespace KorvanePathes
+namespace Korvane::KorvanePathes
 {
 
 inline constexpr std::string_view CurrencyDefinitions = "Currency/Definitions";
@@ -19,6 +17,4 @@ inline constexpr std::string_view MainCamera = "Camera/Main Camera";
 inline constexpr std::string_view UiCamera = "Camera/UI Camera";
 inline constexpr std::string_view MainShadersCollection = "Initialization/Main Shaders Collection";
 
-} // namespace KorvanePathes
-
-} // namespace Korvane
+} // namespace Korvane::KorvanePathes

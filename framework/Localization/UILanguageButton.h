@@ -14,14 +14,14 @@ class UILangugateButtonVisual final : public Engine::Component
 public:
     void Describe(Engine::Fields& fields) override
     {
-        fields("Language", _Language)("buttonImage", _buttonImage);
+        fields("Language", _language)("buttonImage", _buttonImage);
         fields("defaultIcon", _defaultIcon)("selectedIcon", _selectedIcon);
     }
     void Construct(Engine::Localization& localization) { _localization = &localization; }
 
     void SetLanguage(std::string language)
     {
-        _Language = std::move(language);
+        _language = std::move(language);
         Refresh();
     }
 
@@ -34,10 +34,10 @@ private:
 
     void Refresh()
     {
-        _buttonImage->SetSprite(_localization->CurrentLanguage() == _Language ? _selectedIcon : _defaultIcon);
+        _buttonImage->SetSprite(_localization->CurrentLanguage() == _language ? _selectedIcon : _defaultIcon);
     }
 
-    std::string _Language;
+    std::string _language;
     Engine::Handle<Engine::Image> _buttonImage;
     Engine::Asset<Engine::Sprite> _defaultIcon;
     Engine::Asset<Engine::Sprite> _selectedIcon;

@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Korvane
-{
-namespace ScreenIds
+namespace Korvane::ScreenIds
 {
 
 inline constexpr const char* Hud = "HUD";
@@ -21,6 +19,4 @@ inline constexpr const char* DailyBonus = "DAILY_BONUS";
 inline constexpr const char* RateScreen = "RATE_SCREEN";
 inline constexpr const char* RewardedAd = "REWARDED_AD";
 
-} // namespace ScreenIds
-
-} // namespace Korvane
+} // namespace Korvane::ScreenIds

@@ -183,6 +183,7 @@ void UIService::CheckLocks()
                 Flag(_gamePaused));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as closing a screen changes the list it came from.
 void UIService::CloseScreens(std::vector<Entry> candidates, const std::function<bool(const Entry&)>& closes)
 {
     for (const Entry& entry : candidates)

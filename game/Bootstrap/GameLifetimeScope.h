@@ -5,16 +5,11 @@ namespace Engine
 class Application;
 }
 
-namespace Tamberlo
-{
-
 /// The composition root: everything that lives for the whole process, in the order in which it is started.
-namespace GameLifetimeScope
+namespace Tamberlo::GameLifetimeScope
 {
 
 /// Registers the game's components, builds the root scope and so begins the start-up.
 void Launch(Engine::Application& application);
 
-} // namespace GameLifetimeScope
-
-} // namespace Tamberlo
+} // namespace Tamberlo::GameLifetimeScope

@@ -37,6 +37,7 @@ struct StageProgress
 /// What the bar shows once a stage is done. `PROGRESS` is done first, so the bar moves back once.
 constexpr StageProgress ProgressOf(LoadingStage stage)
 {
+    // NOLINTNEXTLINE(readability-identifier-naming): the name by which the loader's steps are known.
     constexpr std::array<StageProgress, 18> stageProgressMap{{
         {"ANALYTIC", 0.10f},
         {"GAME_CONFIGURATION", 0.12f},

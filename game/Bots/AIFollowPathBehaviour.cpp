@@ -22,15 +22,15 @@ const CharacterActions& AIFollowPathBehaviour::Steer(float seconds)
 {
     ResetActions();
     if (!_targetPoint)
-        return actions;
+        return _actions;
 
     RunTimers(seconds);
     if (DistanceToTarget() <= _targetPoint->reachDistance && !LeaveReachedPoint())
-        return actions;
+        return _actions;
     UpdateLock();
     if (!_orders.inputLock)
         Move();
-    return actions;
+    return _actions;
 }
 
 void AIFollowPathBehaviour::OnEnterBehaviour()
@@ -127,7 +127,7 @@ void AIFollowPathBehaviour::Move()
     if (_orders.inputModifierActive)
         path *= _orders.inputModifier;
     path = ProjectOnPlane(path, Actor().Up());
-    actions.movement = {path.x, path.z};
+    _actions.movement = {path.x, path.z};
 }
 
 float AIFollowPathBehaviour::DistanceToTarget() const

@@ -27,7 +27,7 @@ public:
     /// Takes the next step along the path, and returns the actions for it, with the movement in the world's x and z.
     /// The character's brain calls it; so may whoever passes the actions on by other means.
     const Engine::CharacterActions& Steer(float seconds);
-    const Engine::CharacterActions& Actions() const { return actions; }
+    const Engine::CharacterActions& Actions() const { return _actions; }
 
     /// Raised once the target has changed, before its rules apply.
     Engine::Signal<> OnTargetPointChanged;

@@ -36,6 +36,7 @@ void SkyScenery::OnCreate()
             const float cellSize = _span / layer.rows;
             const Vec3 position{(cell % layer.rows + random.Value()) * cellSize,
                                 random.Range(layer.height.x, layer.height.y),
+                                // NOLINTNEXTLINE(bugprone-integer-division): the cell's whole row.
                                 (cell / layer.rows + random.Value()) * cellSize};
             Object& object = GetSpawner().Spawn(layer.piece, {&GetObject(), position, Yaw(random.Range(0, 360))});
             object.SetLocalScale(Vec3{0});

@@ -38,8 +38,8 @@ private:
     struct Piece
     {
         Engine::Handle<Engine::Object> object;
-        const Layer* layer;
-        float fullScale;
+        const Layer* layer = nullptr;
+        float fullScale = 1;
     };
 
     void OnCreate() override;

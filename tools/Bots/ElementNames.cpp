@@ -20,7 +20,7 @@ std::vector<std::string> ElementPaths(Engine::Assets& assets, Arguments names)
     for (const std::string& name : names)
     {
         if (!known.contains(name))
-            throw UsageError("There is no element \"" + name + "\". These are known:" + list);
+            throw UsageError(fmt::format("There is no element \"{}\". These are known:{}", name, list));
         paths.push_back(known.at(name));
     }
     return paths;

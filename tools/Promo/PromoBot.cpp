@@ -45,7 +45,7 @@ void PromoBot::OnCreate()
 std::filesystem::path PromoBot::Screenshot()
 {
     _screenshotCamera->background = Color{0, 0, 0, 0};
-    const std::filesystem::path file = screenshotPath + Stamp(_calendar->Now()) + ".png";
+    std::filesystem::path file = screenshotPath + Stamp(_calendar->Now()) + ".png";
     _renderer->Capture(*_screenshotCamera, ScreenshotSize).WritePng(file);
     return file;
 }

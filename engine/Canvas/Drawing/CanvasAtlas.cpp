@@ -87,7 +87,7 @@ Area CanvasAtlas::Add(const Picture& picture)
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size.x * size.y * 4));
     for (int y = 0; y < picture.height; ++y)
     {
-        std::uint8_t* byte = &bytes[static_cast<std::size_t>(((picture.height - y) * size.x + 1) * 4)];
+        std::uint8_t* byte = &bytes[static_cast<std::size_t>((picture.height - y) * size.x + 1) * 4];
         for (const Pixel& pixel : std::span(&picture.At(0, y), static_cast<std::size_t>(picture.width)))
             for (const int channel : {int(pixel.r), int(pixel.g), int(pixel.b), 255})
                 *byte++ = static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);

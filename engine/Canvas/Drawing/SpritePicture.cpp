@@ -24,7 +24,7 @@ std::vector<std::uint8_t> Silhouette(const Picture& picture, float width)
         for (int y = std::max(-step.y, 0); y < picture.height - std::max(step.y, 0); ++y)
             for (int x = std::max(-step.x, 0); x < picture.width - std::max(step.x, 0); ++x)
             {
-                std::uint8_t& alpha = alphas[static_cast<std::size_t>(y * picture.width + x)];
+                std::uint8_t& alpha = alphas[picture.Index(x, y)];
                 alpha = std::max(alpha, picture.At(x + step.x, y + step.y).a);
             }
     }

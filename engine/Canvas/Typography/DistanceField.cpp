@@ -17,7 +17,7 @@ public:
     SquaredDistances(int width, int height, float initial)
         : _width(width),
           _height(height),
-          _cells(width * height, initial),
+          _cells(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), initial),
           _line(std::max(width, height)),
           _apexes(_line.size()),
           _borders(_line.size() + 1)
@@ -40,7 +40,7 @@ private:
     void SpreadAlong(float* cells, int stride, int count)
     {
         for (int i = 0; i < count; ++i)
-            _line[i] = cells[i * stride];
+            _line[i] = cells[std::ptrdiff_t{i} * stride];
 
         int top = 0;
         _apexes[0] = 0;
@@ -60,7 +60,7 @@ private:
             while (_borders[lowest + 1] < float(i))
                 ++lowest;
             const int away = i - _apexes[lowest];
-            cells[i * stride] = _line[_apexes[lowest]] + float(away * away);
+            cells[std::ptrdiff_t{i} * stride] = _line[_apexes[lowest]] + float(away * away);
         }
     }
 
@@ -107,7 +107,7 @@ Picture ToDistanceField(const Picture& shape, int reach)
                                  depthAt(2 * x + 1, 2 * y + 1)) /
                                 8;
             const float alpha = std::clamp(0.5f + depth / float(2 * reach), 0.f, 1.f);
-            field.At(x, y) = {255, 255, 255, static_cast<std::uint8_t>(alpha * 255 + 0.5f)};
+            field.At(x, y) = {255, 255, 255, static_cast<std::uint8_t>(std::lround(alpha * 255))};
         }
     return field;
 }

@@ -41,8 +41,8 @@ Subscription CurlWebClient::Send(WebRequest request, Callback onDone)
     if (!_session)
         _session = std::make_shared<Session>();
     const std::uint64_t id = ++_session->lastId;
-    _session->calls[id] = {std::make_unique<CurlTransfer>(_session->multi, std::move(request), _caFile.string()),
-                           std::move(onDone)};
+    auto transfer = std::make_unique<CurlTransfer>(_session->multi, std::move(request), _caFile.string());
+    _session->calls[id] = {std::move(transfer), std::move(onDone)};
     return {_session, id};
 }
 

@@ -43,7 +43,7 @@ public:
     std::string ReadAll() const
     {
         std::string text;
-        std::array<char, 16384> block;
+        std::array<char, 16384> block{};
         while (const auto count =
                    _storage.Attempt("read", _path, [&] { return ::read(_descriptor, block.data(), block.size()); }))
             text.append(block.data(), static_cast<std::size_t>(count));

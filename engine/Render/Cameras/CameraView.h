@@ -30,7 +30,7 @@ struct CameraView
     /// In pixels.
     glm::ivec2 size;
     /// From the world to clip space.
-    Mat4 viewProjection;
+    Mat4 viewProjection{1};
 };
 
 } // namespace Engine

@@ -69,9 +69,10 @@ void Gpu::Draw(const VertexArray& array, std::size_t count, std::size_t first, s
         return;
     ++_drawCalls;
     array.Bind();
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer.
+    const auto* firstIndex = reinterpret_cast<const void*>(first * sizeof(std::uint32_t));
     if (array.IsIndexed())
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(first * sizeof(std::uint32_t)),
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, firstIndex,
                                 static_cast<GLsizei>(instances));
     else
         glDrawArraysInstanced(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count),

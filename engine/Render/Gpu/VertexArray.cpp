@@ -11,11 +11,12 @@ namespace
 
 void Point(const VertexAttribute& attribute, std::size_t stride, std::size_t start, GLuint divisor)
 {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer.
+    const auto* offset = reinterpret_cast<const void*>(start + attribute.offset);
     glEnableVertexAttribArray(attribute.location);
     glVertexAttribPointer(attribute.location, attribute.components,
                           attribute.type == VertexAttribute::Float ? GL_FLOAT : GL_UNSIGNED_BYTE,
-                          attribute.type == VertexAttribute::UnitByte, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(start + attribute.offset));
+                          attribute.type == VertexAttribute::UnitByte, static_cast<GLsizei>(stride), offset);
     glVertexAttribDivisor(attribute.location, divisor);
 }
 

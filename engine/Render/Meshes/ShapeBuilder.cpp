@@ -74,8 +74,10 @@ Shell Box(const Shape& shape, float fineness)
     shell.AddSheet(4 * run + 1, 2 * run,
                    [&](std::size_t column, std::size_t row)
                    {
+                       // NOLINTBEGIN(bugprone-integer-division): whole quarters of the sphere.
                        const auto quarter = static_cast<float>(column / run);
                        const auto upper = static_cast<float>(row / run);
+                       // NOLINTEND(bugprone-integer-division)
                        const Vec2 around = OnCircle(90 * (quarter + Share(column % run, steps)));
                        const Vec2 rise = OnCircle(90 * (upper - 1 + Share(row % run, steps)));
                        const Vec2 corner = glm::sign(OnCircle(90 * quarter + 45));

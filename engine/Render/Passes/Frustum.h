@@ -28,7 +28,7 @@ public:
     }
 
 private:
-    std::array<Vec4, 6> _planes;
+    std::array<Vec4, 6> _planes{};
 };
 
 } // namespace Engine

@@ -192,6 +192,7 @@ void MeshPass::DrawBatch(Program& program, const Entry& entry, std::size_t first
     UploadedMesh& mesh = *entry.mesh;
     if (const Skeleton* skeleton = entry.model->skeleton)
     {
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): only the mesh's own bones are read, and all are set.
         std::array<Mat4, Geometry::MaxBones> bones;
         for (std::size_t i = 0; i < mesh.bones.size(); ++i)
             bones[i] = skeleton->Deformation(mesh.bones[i]);

@@ -36,15 +36,16 @@ void PaintBillow(std::vector<std::uint8_t>& tile, Vec2 center, float radius, flo
 /// The brightness of the sea seen from above: heaps of billows, each layer smaller and brighter than the one below.
 std::vector<std::uint8_t> PaintClouds()
 {
-    constexpr int HeapsAcross = 6, Layers = 4, BillowsInLayer = 11;
+    constexpr int HeapsAcross = 6, Heaps = HeapsAcross * HeapsAcross, Layers = 4, BillowsInLayer = 11;
     constexpr float Spacing = static_cast<float>(TileTexels) / HeapsAcross;
     Random random(7);
     std::vector<Vec2> heaps;
-    for (int i = 0; i < HeapsAcross * HeapsAcross; ++i)
+    heaps.reserve(Heaps);
+    for (int i = 0; i < Heaps; ++i)
         heaps.push_back((Vec2(i % HeapsAcross, i / HeapsAcross) + Vec2{random.Value(), random.Value()} * 0.7f) *
                         Spacing);
 
-    std::vector<std::uint8_t> tile(TileTexels * TileTexels);
+    std::vector<std::uint8_t> tile(std::size_t{TileTexels} * TileTexels);
     for (int layer = 0; layer < Layers; ++layer)
     {
         const float height = static_cast<float>(layer) / (Layers - 1);

@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Korvane
-{
-namespace MathUtils
+namespace Korvane::MathUtils
 {
 
 /// Whole minutes and seconds: 65.7 gives "01:05".
@@ -17,6 +15,4 @@ std::string IdleRound(std::int64_t value);
 /// 1.5 gives 50; anything below 1 gives 0.
 int ConvertFloatMultiplierToPercentMultiplier(float multiplier);
 
-} // namespace MathUtils
-
-} // namespace Korvane
+} // namespace Korvane::MathUtils

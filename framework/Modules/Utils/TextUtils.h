@@ -3,9 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace Korvane
-{
-namespace TextUtils
+namespace Korvane::TextUtils
 {
 
 /// Only ASCII letters change, so that an identifier reads the same in every locale.
@@ -24,6 +22,4 @@ inline std::string_view Flag(bool value)
     return value ? "True" : "False";
 }
 
-} // namespace TextUtils
-
-} // namespace Korvane
+} // namespace Korvane::TextUtils

@@ -3,9 +3,7 @@
 #include "engine/Motion/Tweens.h"
 #include "engine/Scene/Object.h"
 
-namespace Korvane
-{
-namespace TransformUtils
+namespace Korvane::TransformUtils
 {
 
 /// At once, so that a layout filled again in the same frame never shows the old children beside the new.
@@ -22,6 +20,4 @@ inline void ClearChildrensAndTweens(Engine::Object& parent, Engine::Tweens& twee
     ClearChildrens(parent);
 }
 
-} // namespace TransformUtils
-
-} // namespace Korvane
+} // namespace Korvane::TransformUtils

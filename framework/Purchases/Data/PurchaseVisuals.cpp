@@ -24,7 +24,7 @@ void Prepare(Links&... links)
 
 /// Reads or writes the command if it is a `T`, and tells whether it was.
 template <class T>
-bool TransferAs(Fields& fields, std::string name, std::unique_ptr<ICommand>& command)
+bool TransferAs(Fields& fields, const std::string& name, std::unique_ptr<ICommand>& command)
 {
     std::string kind = fields.IsReading() ? "" : name;
     if (!fields.IsReading() && command->Type() != TypeOf<T>())

@@ -3,9 +3,7 @@
 #include "framework/Purchases/Data/Purchase.h"
 #include "services/Store/IStorePrices.h"
 
-namespace Korvane
-{
-namespace PriceTexts
+namespace Korvane::PriceTexts
 {
 
 /// A currency's sprite and the amount, or the store's own text for money.
@@ -17,6 +15,4 @@ std::string OldPrice(const Purchase& purchase, const Services::IStorePrices& pri
 std::string Discount(const BasePurchaseVisual& visual);
 std::string Benefit(const BasePurchaseVisual& visual);
 
-} // namespace PriceTexts
-
-} // namespace Korvane
+} // namespace Korvane::PriceTexts

@@ -13,6 +13,7 @@ namespace Korvane
 class WheelEntrance : public Engine::Component
 {
 public:
+    // NOLINTNEXTLINE(readability-identifier-naming): spelled as the rent stand's "rewardID" field, which does the same.
     static constexpr const char* rewardID = "WHEEL_OF_FORTUNE";
 
     void Construct(IUIService& uiService, ITimerService& timerService, ICommandProcessor& commandProcessor)

@@ -2,9 +2,7 @@
 
 #include "framework/Notification/AlarmService.h"
 
-namespace Korvane
-{
-namespace ShopAlarms
+namespace Korvane::ShopAlarms
 {
 
 inline constexpr const char* Shop = "SHOP";
@@ -22,6 +20,4 @@ inline void Add(IAlarmService& alarmService, const std::string& groupId, int cha
             alarm->Add(change);
 }
 
-} // namespace ShopAlarms
-
-} // namespace Korvane
+} // namespace Korvane::ShopAlarms

@@ -24,9 +24,9 @@ public:
     /// An empty value for an unknown key.
     const T& Get(const Key& key) const
     {
-        static const T none{};
+        static const T None{};
         const auto found = std::find_if(begin(), end(), [&](const auto& entry) { return entry.first == key; });
-        return found == end() ? none : found->second;
+        return found == end() ? None : found->second;
     }
 
     void Clear() { _entries.clear(); }

@@ -33,8 +33,9 @@ public:
     void Refresh(const Skin& skin)
     {
         _purchase = _shopRegistry->FindPurchase(skin.purchaseId);
-        GetObject().SetActive(_purchase && _purchase->baseVisual);
-        if (!GetObject().IsActiveSelf())
+        const bool shown = _purchase && _purchase->baseVisual;
+        GetObject().SetActive(shown);
+        if (!shown)
             return;
         const BasePurchaseVisual& visual = *_purchase->baseVisual;
         _discountBadge->SetActive(visual.discount);

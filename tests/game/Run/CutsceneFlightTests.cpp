@@ -8,8 +8,10 @@ using namespace Tamberlo;
 
 TEST(CutsceneFlight, FliesSmoothlyFromTheFinishToAboveTheHubLookingBackAtTheCourse)
 {
+    constexpr int Count = 12;
     std::vector<Vec3> checkpoints;
-    for (int i = 0; i < 12; ++i)
+    checkpoints.reserve(Count);
+    for (int i = 0; i < Count; ++i)
         checkpoints.emplace_back(0, 0, 40 * i);
 
     for (const auto& [factor, firstPassed] : {std::pair{0, 11}, {1, 11}, {5, 10}})
