@@ -42,11 +42,6 @@ void Rect::SetSize(Vec2 size)
     ChangePlacement([&](RectPlacement& placement) { placement.size = size; });
 }
 
-void Rect::SetOffset(Vec2 offset)
-{
-    ChangePlacement([&](RectPlacement& placement) { placement.offset = offset; });
-}
-
 void Rect::Invalidate()
 {
     if (_canvas)

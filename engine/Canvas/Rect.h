@@ -31,9 +31,6 @@ public:
     const RectPlacement& GetPlacement() const;
     void SetAnchor(const Anchor& anchor);
     void SetSize(Vec2 size);
-    /// From its anchor.
-    void SetOffset(Vec2 offset);
-    Vec2 Offset() const { return GetPlacement().offset; }
 
     bool Fits(int axis) const { return _fit == Fit::Both || _fit == (axis == 0 ? Fit::Width : Fit::Height); }
     /// Has the canvas laid out anew before it is next used.

@@ -24,7 +24,6 @@ public:
     Scope& Push(const Configure& configure);
     void Pop();
 
-    Scope& Bottom() const { return *_scopes.front(); }
     Scope& Top() const { return *_scopes.back(); }
     std::size_t Depth() const { return _scopes.size(); }
 

@@ -60,11 +60,6 @@ Vec3 ProjectOnPlane(Vec3 vector, Vec3 normal)
     return vector - unit * glm::dot(vector, unit);
 }
 
-float MoveTowards(float from, float to, float maxStep)
-{
-    return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);
-}
-
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep)
 {
     const float distance = glm::distance(from, to);

@@ -48,7 +48,6 @@ Quat LookRotation(Vec3 forward, Vec3 up = Axis::Up);
 Vec3 NormalizeOrZero(Vec3 vector);
 Vec3 ProjectOnPlane(Vec3 vector, Vec3 normal);
 
-float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 
 /// The shortest turn from one angle to another, in [-180, 180].

@@ -18,7 +18,6 @@ public:
     /// Reads the file. One that cannot be read is kept under another name, and the store starts empty.
     Preferences(IStorage& storage, const Log& log);
 
-    bool HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
     /// The empty text when there is no such key.
     std::string GetString(std::string_view key) const;
     void SetString(std::string_view key, std::string value);

@@ -28,11 +28,6 @@ void CountdownTimer::Reset(float seconds)
     _remaining = _duration = seconds;
 }
 
-float CountdownTimer::Progress() const
-{
-    return _duration > 0 ? std::clamp(CurrentTime() / _duration, 0.0f, 1.0f) : 0;
-}
-
 void CountdownTimer::Tick(float seconds)
 {
     _remaining = std::max(_remaining - seconds, 0.0);

@@ -27,8 +27,6 @@ public:
     float CurrentTime() const { return static_cast<float>(_remaining); }
     bool IsRunning() const { return _running; }
     bool IsFinished() const { return _remaining <= 0; }
-    /// The share of the full time that is left.
-    float Progress() const;
 
     Signal<> OnTimerStart;
     Signal<> OnTimerStop;

@@ -74,8 +74,6 @@ struct BodyBounds
 {
     Vec3 min{0};
     Vec3 max{0};
-
-    Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, min, max); }
 };
 
 } // namespace Engine

@@ -14,7 +14,6 @@ class Button : public PointerTarget
 public:
     void Describe(Fields& fields) override;
 
-    bool IsInteractable() const { return _interactable; }
     /// One that is not takes the disabled colour and still stops the pointer.
     void SetInteractable(bool interactable);
 

@@ -24,9 +24,6 @@ public:
     /// The position that shows a child of the content in the middle, or as near to it as the ends allow.
     float PositionOf(Rect& child) const;
 
-    /// Canvas units for a notch of the wheel.
-    void SetWheelStep(float step) { _wheelStep = step; }
-
     Drags GetDrags() const override { return _horizontal ? Drags::Horizontally : Drags::Vertically; }
     void OnPointerDown(const Pointer&) override { _velocity = 0; }
     void OnBeginDrag(const Pointer& pointer) override;
@@ -53,6 +50,7 @@ private:
 
     Handle<Rect> _content;
     bool _horizontal = false;
+    /// Canvas units for a notch of the wheel.
     float _wheelStep = 160;
     /// Shows in its parent which part of the content is in view. The parent is hidden when all of it is.
     Handle<Rect> _thumb;

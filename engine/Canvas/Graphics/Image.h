@@ -15,10 +15,6 @@ public:
     Asset<Sprite> GetSprite() const { return _sprite; }
     void SetSprite(Asset<Sprite> sprite) { _sprite = sprite; }
 
-    /// The share of it that shows, from the left.
-    float Fill() const { return _fill; }
-    void SetFill(float share) { _fill = glm::clamp(share, 0.f, 1.f); }
-
     /// How far a tiled sprite's texture rectangle has moved, in tiles.
     Vec2 TileOffset() const { return _tileOffset; }
     void SetTileOffset(Vec2 tiles) { _tileOffset = glm::fract(tiles); }
@@ -41,6 +37,7 @@ private:
     /// The width of a tile, when the sprite repeats.
     float _tile = 0;
     Vec2 _tileOffset{0};
+    /// The share of it that shows, from the left.
     float _fill = 1;
 };
 

@@ -14,7 +14,6 @@ public:
     void Construct(Localization& localization) { _localization = &localization; }
     void Describe(Fields& fields) override { fields("term", _term); }
 
-    const std::string& Term() const { return _term; }
     void SetTerm(std::string_view term);
 
 private:

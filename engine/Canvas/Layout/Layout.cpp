@@ -20,12 +20,4 @@ void Layout::Describe(Fields& fields)
     fields("upright", _uprightRules);
 }
 
-void Layout::SetPadding(const Insets& padding)
-{
-    _rules.padding = padding;
-    if (_uprightRules)
-        _uprightRules->padding = padding;
-    GetRect().Invalidate();
-}
-
 } // namespace Engine

@@ -41,8 +41,6 @@ public:
     void Describe(Fields& fields) override;
 
     const LayoutRules& Rules(bool upright) const { return upright && _uprightRules ? *_uprightRules : _rules; }
-    const Insets& Padding() const { return _rules.padding; }
-    void SetPadding(const Insets& padding);
 
 private:
     LayoutRules _rules;

@@ -49,13 +49,13 @@ TEST_F(Sound, ASourcePlaysToItsClipsEndAndOnlyWhileActive)
 TEST_F(Sound, ALoopIsHeardOnlyFromNearbyAndFromItsSide)
 {
     Object& ears = rig.Spawn(R"({"AudioListener": {}})");
-    Source(R"("clip": "Sounds/Fan", "loop": true, "positional": true)", {100, 0, 0}).Play();
+    Source(R"("clip": "Sounds/Glider", "loop": true, "positional": true)", {100, 0, 0}).Play();
     rig.Frames(2);
     EXPECT_THAT(played, ElementsAre());
 
     ears.SetPose({100, 0, 10}, Yaw(90));
     rig.Run(5);
-    EXPECT_THAT(played, ElementsAre("Sounds/Fan"));
+    EXPECT_THAT(played, ElementsAre("Sounds/Glider"));
     const Vec2 gains = audio.GainsOf({.position = Vec3{100, 0, 0}});
     EXPECT_GT(gains.y, gains.x);
     EXPECT_LT(gains.y, audio.GainsOf({}).y);

@@ -116,7 +116,8 @@ TEST_F(CanvasPointer, EachFingerWorksItsOwnControl)
 
 TEST_F(CanvasPointer, AListTakesDragsFromItsButtonsCoastsAndStaysWithinItsEnds)
 {
-    Show(R"({"name": "List", "template": "UI/Widgets/ScrollList", "Rect": {"size": 600}, "overrides": {"Content":
+    Show(R"({"name": "List", "template": "UI/Widgets/ScrollList", "Rect": {"size": 600},
+             "ScrollList": {"wheelStep": 100}, "overrides": {"Content":
             {"children": [{"name": "Row", "Rect": {"size": [360, 112]}, "Button": {}, "repeat": {"count": 20}}]}}})");
     ScrollList& list = Get<ScrollList>("List");
     CountClicks("Row 3");
@@ -137,7 +138,6 @@ TEST_F(CanvasPointer, AListTakesDragsFromItsButtonsCoastsAndStaysWithinItsEnds)
     EXPECT_TRUE(IsReachable(rig, Named("Row 20")));
 
     Point(rig, PointerPhase::Move, Middle);
-    list.SetWheelStep(100);
     rig.Get<Input>().AddWheel({0, 2});
     rig.Run(1);
     EXPECT_FLOAT_EQ(list.Position(), list.Range() - 200);

@@ -52,7 +52,7 @@ TEST(CountdownTimer, RestartsSilentlyFreezesWithGameTimeAndStopsOnce)
     rig.Run(1);
     rig.Get<Time>().scale = 0;
     rig.Run(5);
-    EXPECT_NEAR(timer.Progress(), 0.5f, 1e-3f);
+    EXPECT_NEAR(timer.CurrentTime(), 1, 1e-3f);
 
     rig.Get<Time>().scale = 1;
     rig.Run(3);

@@ -82,8 +82,8 @@ TEST_F(PhysicsTest, AColliderFollowsItsParentsPoseScaleAndSwitch)
     rig.Frames();
     EXPECT_FALSE(TopAt(0, 2));
     EXPECT_NEAR(TopAt(14.9f, 0).value_or(-1), 3, 0.002f);
-    const Vec3 nearest = parent.GetInChildren<Collider>()->Bounds().ClosestPoint({0, 0, 0});
-    EXPECT_LT(glm::distance(nearest, {13, 1, 0}), 0.002f);
+    const BodyBounds bounds = parent.GetInChildren<Collider>()->Bounds();
+    EXPECT_LT(glm::distance(glm::clamp(Vec3(0), bounds.min, bounds.max), {13, 1, 0}), 0.002f);
 
     parent.SetActive(false);
     EXPECT_FALSE(TopAt(14, 0));
