@@ -81,7 +81,7 @@ class VirtualDisplay
 public:
     VirtualDisplay()
     {
-        std::array<int, 2> pipe;
+        std::array<int, 2> pipe{};
         if (pipe2(pipe.data(), O_CLOEXEC) != 0)
             throw std::runtime_error("cannot make a pipe");
         _server.emplace(
@@ -199,7 +199,7 @@ public:
 private:
     void TakeEvents(const std::function<void()>& onWriting)
     {
-        alignas(inotify_event) std::array<char, 16384> events;
+        alignas(inotify_event) std::array<char, 16384> events{};
         for (ssize_t size; (size = read(_descriptor, events.data(), events.size())) > 0;)
             for (ssize_t at = 0; at < size;)
             {

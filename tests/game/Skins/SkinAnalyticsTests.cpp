@@ -155,11 +155,12 @@ TEST_F(SkinAnalytics, EachWayOfUnlockingNamesItsUnlockerAfterTheSkinsCollectionA
         game.Click("Buy Skin");
         game.Get<IUIService>().CloseAllNonHUDScreens();
         const std::string count = name == std::string("Stand 1") ? "1" : "2";
-        EXPECT_THAT(NewEvents(),
-                    ElementsAre(R"(Currency Spend: {")" + currency + R"(":{"parkour_checkpoint_shop_stand":{")" +
-                                    price + R"(":null}}})",
-                                R"(Skin Progression: {")" + skin + R"(":{"Unlocked":"big_checkpoint_shop_stand"}})",
-                                R"(Hub Skin Purchased: {"Skin Id":")" + skin + R"(","Count":)" + count + "}"));
+        EXPECT_THAT(
+            NewEvents(),
+            ElementsAre(fmt::format(R"(Currency Spend: {{"{}":{{"parkour_checkpoint_shop_stand":{{"{}":null}}}}}})",
+                                    currency, price),
+                        fmt::format(R"(Skin Progression: {{"{}":{{"Unlocked":"big_checkpoint_shop_stand"}}}})", skin),
+                        fmt::format(R"(Hub Skin Purchased: {{"Skin Id":"{}","Count":{}}})", skin, count)));
     }
 
     game.Restart();
