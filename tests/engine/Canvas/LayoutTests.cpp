@@ -120,3 +120,26 @@ TEST_F(CanvasLayout, TextReadsSpriteTagsAndSurvivesBrokenOnes)
     EXPECT_EQ(lettersOf("<sprite name=\"beans\">"), U"@");
     EXPECT_THAT(rig.TakeErrors(), ElementsAre(HasSubstr("beans")));
 }
+
+TEST_F(CanvasLayout, KerningClosesUpPairsAndThePlacedLettersAgreeWithTheMeasure)
+{
+    Show(R"({"name": "A", "Rect": {"size": [2000, 100]}, "Text": {"size": 100, "align": "left"}})");
+    Text& text = Get<Text>("A");
+    const auto widthOf = [&](std::string_view source)
+    {
+        text.SetText(source);
+        return text.Arranged().Symbols().back().position.x + text.Arranged().Symbols().back().advance * 100;
+    };
+    // Letters of other scripts go through the same pair measure.
+    for (const std::string_view pair : {"AV", "To", "Wa", "LT", "P.", "ГА"})
+    {
+        const std::string left(pair.substr(0, pair.size() / 2));
+        const std::string right(pair.substr(pair.size() / 2));
+        const float apart = widthOf(left) + widthOf(right);
+        EXPECT_LT(widthOf(pair), apart - 1) << pair;
+        EXPECT_NEAR(text.WantedSize(INFINITY).x, widthOf(pair), 0.01f) << pair;
+    }
+    // Pairs of upright stems are not kerned, nor letters across a space.
+    EXPECT_NEAR(widthOf("HH"), 2 * widthOf("H"), 0.2f);
+    EXPECT_NEAR(widthOf("A V"), widthOf("A") + widthOf(" ") + widthOf("V"), 0.2f);
+}
