@@ -15,8 +15,6 @@ namespace Engine
 namespace
 {
 
-/// The last share of its range, over which a canvas in the world fades away.
-constexpr float FadeShare = 0.2f;
 constexpr std::size_t LettersWarmedEachFrame = 3;
 
 } // namespace
@@ -81,14 +79,15 @@ void CanvasRenderer::BuildWorld(Vec3 eye)
     _byDistance.clear();
     for (Canvas* canvas : _canvases.Canvases())
         if (canvas->GetMode() == Canvas::Mode::World)
-            if (const float distance = glm::distance(canvas->GetObject().Position(), eye); distance < canvas->Range())
+            if (const float distance = glm::distance(canvas->GetObject().Position(), eye);
+                canvas->Visibility(distance) > 0)
                 _byDistance.emplace_back(distance, canvas);
     std::sort(_byDistance.begin(), _byDistance.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
 
     for (const auto& [distance, canvas] : _byDistance)
     {
         _batch.BeginCanvas(canvas->ToWorld(), canvas->Scale());
-        _batch.brush.alpha = std::min((1 - distance / canvas->Range()) / FadeShare, 1.f);
+        _batch.brush.alpha = canvas->Visibility(distance);
         canvas->LayOut().Paint(_batch);
     }
     _worldRuns = _batch.Runs().size();

@@ -1,3 +1,4 @@
+#include "engine/Canvas/Canvas.h"
 #include "engine/Canvas/Graphics/Text.h"
 #include "tests/engine/Canvas/CanvasFixture.h"
 
@@ -142,4 +143,19 @@ TEST_F(CanvasLayout, KerningClosesUpPairsAndThePlacedLettersAgreeWithTheMeasure)
     // Pairs of upright stems are not kerned, nor letters across a space.
     EXPECT_NEAR(widthOf("HH"), 2 * widthOf("H"), 0.2f);
     EXPECT_NEAR(widthOf("A V"), widthOf("A") + widthOf(" ") + widthOf("V"), 0.2f);
+}
+
+TEST_F(CanvasLayout, AWorldCanvasHidesNearTheEyeAndFadesInBeyondItsNearRange)
+{
+    const Canvas& plate = rig.Spawn(R"({"Canvas": {"mode": "world", "nearRange": 5, "range": 40}})").Require<Canvas>();
+    const std::pair<float, float> distancesAndVisibilities[] = {{0, 0},  {4.9f, 0}, {5, 0},     {5.5f, 0.5f}, {6, 1},
+                                                                {20, 1}, {32, 1},   {36, 0.5f}, {40, 0},      {90, 0}};
+    for (const auto& [distance, visibility] : distancesAndVisibilities)
+        EXPECT_NEAR(plate.Visibility(distance), visibility, 1e-4f) << distance;
+
+    const Canvas& anywhere = rig.Spawn(R"({"Canvas": {"mode": "world", "range": 40}})").Require<Canvas>();
+    EXPECT_EQ(anywhere.Visibility(0), 1);
+
+    EXPECT_THAT([&] { rig.Spawn(R"({"Canvas": {"mode": "world", "nearRange": 30, "range": 40}})"); },
+                ThrowsMessage<ContentError>(HasSubstr("nearRange")));
 }
