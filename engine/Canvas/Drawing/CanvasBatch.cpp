@@ -46,6 +46,14 @@ void CanvasBatch::BeginCanvas(const Mat4& toSpace, float pixelsPerUnit)
     _toSpace = toSpace;
     _pixelsPerUnit = pixelsPerUnit;
     brush = {};
+    _covered = {};
+}
+
+void CanvasBatch::Cover(const Area& area)
+{
+    const auto extent = [](const Area& of) { return of.IsEmpty() ? 0 : of.Size().x * of.Size().y; };
+    if (extent(area) > extent(_covered))
+        _covered = area;
 }
 
 void CanvasBatch::AddBox(const Area& area, const BoxLook& look, Color tint)

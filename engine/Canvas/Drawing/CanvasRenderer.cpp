@@ -64,6 +64,9 @@ void CanvasRenderer::Build()
     if (const Camera* camera = _renderer.MainCamera())
         BuildWorld(camera->GetObject().Position());
 
+    // Decided from what this very frame shows, so that the world is back in the frame that a screen closes.
+    const Area window{Vec2(0), _canvases.GetScreen().size};
+    _renderer.worldHidden = false;
     for (Canvas* canvas : _canvases.Canvases())
         if (canvas->GetMode() != Canvas::Mode::World && canvas->IsShown())
         {
@@ -71,6 +74,8 @@ void CanvasRenderer::Build()
             _batch.BeginCanvas(Mat4(1), canvas->Scale());
             canvas->LayOut().Paint(_batch);
             _sheets.push_back({canvas->GetCamera(), firstRun, _batch.Runs().size() - firstRun});
+            if (_batch.Covered().Intersection(window) == window)
+                _renderer.worldHidden = true;
         }
 }
 

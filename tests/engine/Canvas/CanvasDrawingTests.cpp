@@ -98,3 +98,39 @@ TEST_F(CanvasDrawing, SpritesKeepShowingAfterMoreHaveComeAndGoneThanTheAtlasHold
         EXPECT_THAT(At(100, 90), ElementsAre(255, 0, 0)) << i;
     }
 }
+
+TEST_F(CanvasDrawing, TheWorldIsNotDrawnWhileAnOpaqueScreenCoversAllOfIt)
+{
+    rig.AddAsset("Block.json", R"({"shape": "Box", "color": "#ff0000", "glow": 1})");
+    rig.Spawn(R"({"position": [0, 0, -5], "Camera": {"background": "#000000"}})");
+    rig.Spawn(R"({"MeshRenderer": {"mesh": "Block", "castsShadow": false}})");
+    Renderer& renderer = rig.Get<Renderer>();
+    const auto showBackdrop = [&](const std::string& rect, const std::string& keys)
+    {
+        Object& canvas = rig.Spawn(R"({"Canvas": {"referenceResolution": [200, 100]}, "children": [
+            {"Rect": )" + rect + R"(, "Image": {"box": {"face": "#0000ff"}, "opaque": true)" +
+                                   keys + "}]}");
+        Draw();
+        return &canvas;
+    };
+
+    // Half of it hidden, faded, seen through or turned, the world still shows and is drawn.
+    const std::pair<std::string, std::string> showingTheWorld[] = {
+        {R"({"anchor": [0, 0, 0.5, 1]})", "}"},
+        {R"({"bleed": true})", R"(}, "CanvasGroup": {"alpha": 0.9})"},
+        {R"({"bleed": true})", R"(, "color": "#ffffffee"})"},
+        {R"({"bleed": true}, "rotation": [0, 0, 1])", "}"}};
+    for (const auto& [rect, keys] : showingTheWorld)
+    {
+        showBackdrop(rect, keys)->SetActive(false);
+        EXPECT_GT(renderer.DrawCalls(), 1) << rect << keys;
+    }
+
+    Object* backdrop = showBackdrop(R"({"bleed": true})", "}");
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+    EXPECT_THAT(At(100, 50), ElementsAre(0, 0, 255));
+    // The frame in which the screen goes shows the world again.
+    backdrop->SetActive(false);
+    Draw();
+    EXPECT_THAT(At(100, 50), ElementsAre(255, 0, 0));
+}
