@@ -104,6 +104,13 @@ void CanvasTree::Paint(const CanvasNode& node, CanvasBatch& batch)
     brush = outer;
 }
 
+void CanvasTree::CollectWorldHiders(std::vector<Area>& areas) const
+{
+    for (const CanvasNode& node : _nodes)
+        if (node.rect->HidesWorldCanvases())
+            areas.push_back(node.rect->ScreenBounds());
+}
+
 Rect* CanvasTree::Hit(const CanvasNode& node, Vec2 pointInParent)
 {
     const Affine toParent = node.rect->ToParent();

@@ -51,8 +51,7 @@ void CanvasBatch::BeginCanvas(const Mat4& toSpace, float pixelsPerUnit)
 
 void CanvasBatch::Cover(const Area& area)
 {
-    const auto extent = [](const Area& of) { return of.IsEmpty() ? 0 : of.Size().x * of.Size().y; };
-    if (extent(area) > extent(_covered))
+    if (area.Extent() > _covered.Extent())
         _covered = area;
 }
 

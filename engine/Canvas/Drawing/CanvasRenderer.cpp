@@ -3,6 +3,7 @@
 #include "engine/Canvas/Canvas.h"
 #include "engine/Canvas/CanvasSystem.h"
 #include "engine/Canvas/Drawing/SpritePicture.h"
+#include "engine/Canvas/Rect.h"
 #include "engine/Render/Cameras/Camera.h"
 #include "engine/Render/Renderer.h"
 
@@ -16,6 +17,25 @@ namespace
 {
 
 constexpr std::size_t LettersWarmedEachFrame = 3;
+/// The share of a canvas in the world that may lie behind a rectangle that hides such canvases before it is gone.
+constexpr float HiddenShare = 0.25f;
+
+/// The smallest area of the screen that holds all of a canvas in the world, or none if some of it is behind the eye.
+std::optional<Area> ScreenAreaOf(const Canvas& canvas, const Mat4& toClip, Vec2 screen)
+{
+    const Mat4 toClipFromCanvas = toClip * canvas.ToWorld();
+    const Vec2 half = canvas.GetRect().GetPlacement().size / 2.f;
+    Area area{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2 corner : {-half, half, Vec2(-half.x, half.y), Vec2(half.x, -half.y)})
+    {
+        const glm::vec4 clip = toClipFromCanvas * glm::vec4(corner, 0, 1);
+        if (clip.w <= 0)
+            return std::nullopt;
+        const Vec2 onScreen = (Vec2(clip) / clip.w + 1.f) / 2.f * screen;
+        area = {glm::min(area.min, onScreen), glm::max(area.max, onScreen)};
+    }
+    return area;
+}
 
 } // namespace
 
@@ -62,7 +82,7 @@ void CanvasRenderer::Build()
     _sheets.clear();
     _worldRuns = 0;
     if (const Camera* camera = _renderer.MainCamera())
-        BuildWorld(camera->GetObject().Position());
+        BuildWorld(*camera);
 
     // Decided from what this very frame shows, so that the world is back in the frame that a screen closes.
     const Area window{Vec2(0), _canvases.GetScreen().size};
@@ -79,8 +99,15 @@ void CanvasRenderer::Build()
         }
 }
 
-void CanvasRenderer::BuildWorld(Vec3 eye)
+void CanvasRenderer::BuildWorld(const Camera& camera)
 {
+    _worldHiders.clear();
+    for (Canvas* canvas : _canvases.Canvases())
+        if (canvas->GetMode() != Canvas::Mode::World && canvas->IsShown())
+            canvas->LayOut().CollectWorldHiders(_worldHiders);
+
+    const Vec3 eye = camera.GetObject().Position();
+    const Mat4 toClip = camera.View(glm::ivec2(_canvases.GetScreen().size)).viewProjection;
     _byDistance.clear();
     for (Canvas* canvas : _canvases.Canvases())
         if (canvas->GetMode() == Canvas::Mode::World)
@@ -92,10 +119,23 @@ void CanvasRenderer::BuildWorld(Vec3 eye)
     for (const auto& [distance, canvas] : _byDistance)
     {
         _batch.BeginCanvas(canvas->ToWorld(), canvas->Scale());
-        _batch.brush.alpha = canvas->Visibility(distance);
+        _batch.brush.alpha = canvas->Visibility(distance) * Unhidden(*canvas, toClip);
         canvas->LayOut().Paint(_batch);
     }
     _worldRuns = _batch.Runs().size();
+}
+
+float CanvasRenderer::Unhidden(const Canvas& canvas, const Mat4& toClip) const
+{
+    if (_worldHiders.empty())
+        return 1;
+    const std::optional<Area> onScreen = ScreenAreaOf(canvas, toClip, _canvases.GetScreen().size);
+    if (!onScreen || onScreen->Extent() <= 0)
+        return 1;
+    float hidden = 0;
+    for (const Area& hider : _worldHiders)
+        hidden = std::max(hidden, hider.Intersection(*onScreen).Extent() / onScreen->Extent());
+    return std::clamp(1 - hidden / HiddenShare, 0.f, 1.f);
 }
 
 void CanvasRenderer::DrawSheets(Gpu& gpu, const Camera* camera)

@@ -134,3 +134,26 @@ TEST_F(CanvasDrawing, TheWorldIsNotDrawnWhileAnOpaqueScreenCoversAllOfIt)
     Draw();
     EXPECT_THAT(At(100, 50), ElementsAre(255, 0, 0));
 }
+
+TEST_F(CanvasDrawing, ASignInTheWorldFadesAwayWhereItWouldShowBehindAScreensColumn)
+{
+    rig.Spawn(R"({"position": [0, 0, -5], "Camera": {"background": "#000000"}})");
+    rig.Spawn(R"({"Canvas": {"mode": "world"}, "Rect": {"size": [200, 200]},
+                  "Image": {"box": {"face": "#ff0000"}}})");
+    // The sign covers the middle sixth of the screen's width, and shows as red as it is unhidden.
+    const std::tuple<std::string, int, int> columnsAndTheSignsRed[] = {{R"("anchor": [0, 0, 0.2, 1])", 255, 255},
+                                                                       {R"("anchor": [0, 0, 0.43, 1])", 60, 220},
+                                                                       {R"("anchor": [0, 0, 0.5, 1])", 0, 0},
+                                                                       {R"("anchor": [0.4, 0.4, 0.6, 0.6])", 0, 0}};
+    for (const auto& [anchor, least, most] : columnsAndTheSignsRed)
+    {
+        Object& hud = rig.Spawn(R"({"Canvas": {"referenceResolution": [200, 100]}, "children": [
+            {"Rect": {)" + anchor +
+                                R"(, "hidesWorldCanvases": true}}]})");
+        Draw();
+        EXPECT_THAT(At(108, 50)[0], AllOf(Ge(least), Le(most))) << anchor;
+        hud.SetActive(false);
+    }
+    Draw();
+    EXPECT_THAT(At(100, 50), ElementsAre(255, 0, 0));
+}
