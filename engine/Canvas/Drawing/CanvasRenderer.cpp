@@ -94,7 +94,8 @@ void CanvasRenderer::Build()
             _batch.BeginCanvas(Mat4(1), canvas->Scale());
             canvas->LayOut().Paint(_batch);
             _sheets.push_back({canvas->GetCamera(), firstRun, _batch.Runs().size() - firstRun});
-            if (_batch.Covered().Intersection(window) == window)
+            // Rounding may leave the cover a hair short of the window's edge, where no pixel's centre lies.
+            if (_batch.Covered().Grown(0.5f).Intersection(window) == window)
                 _renderer.worldHidden = true;
         }
 }
