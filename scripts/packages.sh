@@ -7,6 +7,9 @@ build_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libssl-dev
 )
 
+# The endurance tests give the game a display of its own, and play it with synthetic keys and clicks.
+test_packages=(xvfb xdotool)
+
 phone_packages=(emscripten dpkg-dev python3)
 phone_source_packages=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf freetype bullet fmtlib)
 

@@ -16,13 +16,17 @@ in vec3 vShadowPoint;
 
 float sunlight()
 {
+    // Shadows fade out towards the edge of the map.
+    vec3 edge = abs(vShadowPoint - 0.5);
+    float fade = clamp(max(edge.x, max(edge.y, edge.z)) * 10.0 - 4.0, 0.0, 1.0);
+    // Faces turned from the sun and ground beyond the map need no lookups, which are most of a pixel's cost.
+    if (vAmbient.a == 0.0 || fade == 1.0)
+        return 1.0;
+
     // Each lookup blends four texels. A software renderer can afford two.
     vec3 spread = vec3(0.5, 0.4, 0.0) * shadowTexel;
     float lit = texture(shadowMap, vShadowPoint + spread) + texture(shadowMap, vShadowPoint - spread);
-
-    // Shadows fade out towards the edge of the map.
-    vec3 edge = abs(vShadowPoint - 0.5);
-    return mix(lit / 2.0, 1.0, clamp(max(edge.x, max(edge.y, edge.z)) * 10.0 - 4.0, 0.0, 1.0));
+    return mix(lit / 2.0, 1.0, fade);
 }
 #else
 float sunlight() { return 1.0; }
@@ -45,7 +49,8 @@ float pattern()
 
 void main()
 {
-    vec3 color = mix(vColor.rgb, vPatternColor.rgb, vPatternColor.a * pattern());
+    // Most surfaces wear no pattern, and skip working one out.
+    vec3 color = vPatternColor.a == 0.0 ? vColor.rgb : mix(vColor.rgb, vPatternColor.rgb, vPatternColor.a * pattern());
     float lit = vAmbient.a * sunlight();
 
     // Shade deepens a colour instead of greying it.

@@ -80,7 +80,7 @@ void Renderer::DrawWindow(glm::ivec2 size)
         {
             const RenderTarget& world = PaintWorld(*camera, size);
             gpu.SetWindowTarget(size);
-            gpu.Resolve(world);
+            _painter->Present(world);
         }
         for (const Handle<Camera>& overlay : camera->Stack())
             if (overlay && overlay->IsActive())
@@ -125,7 +125,7 @@ bool Renderer::IsWarmedUp(const ShaderCollection& collection) const
 void Renderer::DrawModel(const Object& root, const ModelFraming& framing, RenderTarget& target)
 {
     Gather(_list, stage, std::array{&root}, true, framing.Rotation());
-    PaintAlone({root.Position(), root.Rotation()}, framing, target);
+    PaintAlone({root.Position(), root.Rotation()}, framing, target, RenderTarget::Kind::ColorAndDepth);
 }
 
 void Renderer::DrawModel(const Mesh& mesh, const ModelFraming& framing, RenderTarget& target)
@@ -133,10 +133,11 @@ void Renderer::DrawModel(const Mesh& mesh, const ModelFraming& framing, RenderTa
     const std::array meshes{&mesh};
     _list.Clear();
     _list.models.push_back({meshes});
-    PaintAlone({}, framing, target);
+    PaintAlone({}, framing, target, RenderTarget::Kind::Multisampled);
 }
 
-void Renderer::PaintAlone(const Pose& origin, const ModelFraming& framing, RenderTarget& target)
+void Renderer::PaintAlone(const Pose& origin, const ModelFraming& framing, RenderTarget& target,
+                          RenderTarget::Kind surface)
 {
     const Mat4 toOrigin = glm::inverse(ToMatrix(origin.position, origin.rotation, Vec3(1)));
     Bounds bounds;
@@ -144,10 +145,10 @@ void Renderer::PaintAlone(const Pose& origin, const ModelFraming& framing, Rende
         bounds.Include(_painter->meshes.BoundsOf(model.meshes).Transformed(toOrigin * model.matrix));
 
     _painter->gpu.SetTarget(target);
-    const RenderTarget& surface =
-        _painter->PaintAlone(_list, framing.View(origin, bounds, target.Size()), environment, _time.realNow);
+    const RenderTarget& painted =
+        _painter->PaintAlone(_list, framing.View(origin, bounds, target.Size()), environment, _time.realNow, surface);
     _painter->gpu.SetTarget(target);
-    _painter->gpu.Resolve(surface);
+    _painter->Present(painted);
 }
 
 Picture Renderer::Capture(const Camera& camera, glm::ivec2 size)
@@ -156,7 +157,7 @@ Picture Renderer::Capture(const Camera& camera, glm::ivec2 size)
     _painter->gpu.SetTarget(target);
     const RenderTarget& surface = PaintWorld(camera, size);
     _painter->gpu.SetTarget(target);
-    _painter->gpu.Resolve(surface);
+    _painter->Present(surface);
     return _painter->gpu.ReadPicture();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Render/DebugDraw.h"
 #include "engine/Render/DrawList.h"
 #include "engine/Render/Environment.h"
+#include "engine/Render/Gpu/RenderTarget.h"
 #include "engine/Render/ModelFraming.h"
 #include "engine/Render/ShaderCollection.h"
 #include "engine/Render/Stage.h"
@@ -66,9 +67,11 @@ public:
 
     // What follows needs `IsDrawing`, and changes the target: call it between frames or from `FrameStarted`.
 
-    /// Draws the object and all below it by themselves: smooth-edged, premultiplied, on a transparent background.
+    /// Draws the object and all below it by themselves: smooth-edged, premultiplied, on a transparent background. This
+    /// is for a picture drawn anew every frame.
     void DrawModel(const Object& root, const ModelFraming& framing, RenderTarget& target);
-    /// The same for a mesh, which must be an asset.
+    /// The same for a mesh, which must be an asset. This is for an icon, which is drawn once and kept: it takes
+    /// several samples a pixel, which cost little so seldom and keep its small points whole.
     void DrawModel(const Mesh& mesh, const ModelFraming& framing, RenderTarget& target);
 
     /// What the camera sees of the world, at any size.
@@ -80,7 +83,7 @@ public:
 private:
     void DrawWindow(glm::ivec2 size);
     const RenderTarget& PaintWorld(const Camera& camera, glm::ivec2 size);
-    void PaintAlone(const Pose& origin, const ModelFraming& framing, RenderTarget& target);
+    void PaintAlone(const Pose& origin, const ModelFraming& framing, RenderTarget& target, RenderTarget::Kind surface);
 
     const Time& _time;
     const Window* _window;

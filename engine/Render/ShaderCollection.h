@@ -14,7 +14,8 @@ enum class Shader
     Caster,
     SkinnedCaster,
     Sky,
-    Splat
+    Splat,
+    Smooth
 };
 
 constexpr auto EnumNames(Shader)
@@ -27,7 +28,8 @@ constexpr auto EnumNames(Shader)
                                             {Caster, "Caster"},
                                             {SkinnedCaster, "SkinnedCaster"},
                                             {Sky, "Sky"},
-                                            {Splat, "Splat"}});
+                                            {Splat, "Splat"},
+                                            {Smooth, "Smooth"}});
 }
 
 /// Shaders to build behind a loading screen, so that play does not stall on their first use.

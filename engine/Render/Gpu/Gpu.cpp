@@ -38,13 +38,6 @@ void Gpu::Bind(unsigned framebuffer, glm::ivec2 size)
     glViewport(0, 0, size.x, size.y);
 }
 
-bool Gpu::TargetHasAlpha() const
-{
-    GLint bits = 0;
-    glGetIntegerv(GL_ALPHA_BITS, &bits);
-    return bits > 0;
-}
-
 void Gpu::SetState(DrawState state)
 {
     Switch(GL_DEPTH_TEST, state.depth != DrawState::Depth::Ignore);

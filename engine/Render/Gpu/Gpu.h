@@ -35,7 +35,6 @@ public:
     void SetTarget(const RenderTarget& target);
     void SetWindowTarget(glm::ivec2 size);
     glm::ivec2 TargetSize() const { return _targetSize; }
-    bool TargetHasAlpha() const;
 
     void SetState(DrawState state);
 

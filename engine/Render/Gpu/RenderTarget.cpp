@@ -27,9 +27,12 @@ RenderTarget::RenderTarget(glm::ivec2 size, Kind kind) : _size(size)
         AttachTexture(GL_COLOR_ATTACHMENT0, TextureSettings::Format::Rgba);
         break;
     case Kind::Multisampled:
-    case Kind::MultisampledOpaque:
-        AttachSamples(GL_COLOR_ATTACHMENT0, kind == Kind::Multisampled ? GL_RGBA8 : GL_RGB8);
-        AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+        AttachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8, Samples);
+        AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, Samples);
+        break;
+    case Kind::ColorAndDepth:
+        AttachTexture(GL_COLOR_ATTACHMENT0, TextureSettings::Format::Rgba);
+        AttachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, 0);
         break;
     case Kind::Depth:
         AttachTexture(GL_DEPTH_ATTACHMENT, TextureSettings::Format::Depth);
@@ -44,13 +47,13 @@ void RenderTarget::AttachTexture(unsigned attachment, TextureSettings::Format fo
     glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, _texture->_name.Get(), 0);
 }
 
-void RenderTarget::AttachSamples(unsigned attachment, unsigned format)
+void RenderTarget::AttachSamples(unsigned attachment, unsigned format, int samples)
 {
     GLuint name = 0;
     glGenRenderbuffers(1, &name);
     _sampleStores.emplace_back(name, [](unsigned store) { glDeleteRenderbuffers(1, &store); });
     glBindRenderbuffer(GL_RENDERBUFFER, name);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, format, _size.x, _size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, _size.x, _size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, name);
 }
 

@@ -18,8 +18,8 @@ public:
         Color,
         /// Several samples of colour and depth for each pixel. It has no texture: `Gpu::Resolve` gets the picture out.
         Multisampled,
-        /// The same without alpha. A resolve needs both sides alike, and most windows have none.
-        MultisampledOpaque,
+        /// A colour texture and one depth sample for each pixel, for a picture that a pass of its own smooths.
+        ColorAndDepth,
         /// A depth texture and nothing else.
         Depth
     };
@@ -27,13 +27,14 @@ public:
     explicit RenderTarget(glm::ivec2 size, Kind kind = Kind::Color);
 
     glm::ivec2 Size() const { return _size; }
+    bool HasTexture() const { return _texture.has_value(); }
     const Texture& GetTexture() const { return *_texture; }
 
 private:
     friend class Gpu;
 
     void AttachTexture(unsigned attachment, TextureSettings::Format format);
-    void AttachSamples(unsigned attachment, unsigned format);
+    void AttachSamples(unsigned attachment, unsigned format, int samples);
 
     glm::ivec2 _size;
     std::optional<Texture> _texture;

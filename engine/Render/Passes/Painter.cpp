@@ -13,7 +13,7 @@ const RenderTarget& Painter::PaintWorld(DrawList& list, const CameraView& view, 
 {
     Measure(list.models);
     const MeshPass::Setting setting{view, environment, time, &_shadows};
-    const RenderTarget& surface = SurfaceLikeTarget();
+    const RenderTarget& surface = SurfaceLikeTarget(RenderTarget::Kind::ColorAndDepth);
     _shadows.Aim(view, environment.lighting);
     gpu.SetTarget(_shadows.target);
     gpu.ClearDepth();
@@ -28,14 +28,15 @@ const RenderTarget& Painter::PaintWorld(DrawList& list, const CameraView& view, 
     return surface;
 }
 
-const RenderTarget& Painter::PaintAlone(DrawList& list, const CameraView& view, Environment environment, double time)
+const RenderTarget& Painter::PaintAlone(DrawList& list, const CameraView& view, Environment environment, double time,
+                                        RenderTarget::Kind kind)
 {
     environment.fog.enabled = false;
     environment.lighting.sunRotation = view.pose.rotation * FromEuler({30, 28, 0});
     Measure(list.models);
     const MeshPass::Setting setting{view, environment, time};
 
-    const RenderTarget& surface = SurfaceLikeTarget();
+    const RenderTarget& surface = SurfaceLikeTarget(kind);
     Begin(surface, Color().WithAlpha(0));
     _meshPass.DrawOpaque(list.models, setting);
     _meshPass.DrawTransparent(setting);
@@ -55,18 +56,14 @@ void Painter::Measure(std::span<Model> models)
     }
 }
 
-const RenderTarget& Painter::SurfaceLikeTarget()
+const RenderTarget& Painter::SurfaceLikeTarget(RenderTarget::Kind kind)
 {
     const glm::ivec2 size = gpu.TargetSize();
-    const bool hasAlpha = gpu.TargetHasAlpha();
     auto surface =
         std::find_if(_surfaces.begin(), _surfaces.end(),
-                     [&](const Surface& known) { return known.target.Size() == size && known.hasAlpha == hasAlpha; });
+                     [&](const Surface& known) { return known.target.Size() == size && known.kind == kind; });
     if (surface == _surfaces.end())
-    {
-        const auto kind = hasAlpha ? RenderTarget::Kind::Multisampled : RenderTarget::Kind::MultisampledOpaque;
-        surface = _surfaces.insert(surface, {RenderTarget(size, kind), hasAlpha});
-    }
+        surface = _surfaces.insert(surface, {RenderTarget(size, kind), kind});
     surface->idleFrames = 0;
     return surface->target;
 }
@@ -75,6 +72,14 @@ void Painter::Begin(const RenderTarget& surface, Color background)
 {
     gpu.SetTarget(surface);
     gpu.Clear(Vec4(background.r, background.g, background.b, 1) * background.a);
+}
+
+void Painter::Present(const RenderTarget& surface)
+{
+    if (surface.HasTexture())
+        _smoothPass.Draw(gpu, shaders, surface.GetTexture());
+    else
+        gpu.Resolve(surface);
 }
 
 void Painter::EndFrame()

@@ -6,6 +6,7 @@
 #include "engine/Render/Passes/ShaderLibrary.h"
 #include "engine/Render/Passes/ShadowMap.h"
 #include "engine/Render/Passes/SkyPass.h"
+#include "engine/Render/Passes/SmoothPass.h"
 #include "engine/Render/Passes/SplatPass.h"
 
 #include <list>
@@ -19,12 +20,16 @@ class Painter
 public:
     explicit Painter(const Assets& assets) : shaders(assets) {}
 
-    /// Both paint on a multisampled surface that suits the present target, leave it as the target, and return it for
-    /// resolving. A `background` takes the place of the sky.
+    /// Both paint on a surface of the present target's size, leave it as the target, and return it for `Present`. A
+    /// `background` takes the place of the sky.
     const RenderTarget& PaintWorld(DrawList& list, const CameraView& view, const Environment& environment,
                                    std::optional<Color> background, double time);
-    /// Lit from over the viewer's shoulder, with no shadows, fog or background.
-    const RenderTarget& PaintAlone(DrawList& list, const CameraView& view, Environment environment, double time);
+    /// Lit from over the viewer's shoulder, with no shadows, fog or background, on a surface of that `kind`.
+    const RenderTarget& PaintAlone(DrawList& list, const CameraView& view, Environment environment, double time,
+                                   RenderTarget::Kind kind);
+
+    /// Puts the picture of a surface from above onto the target, which is of its size.
+    void Present(const RenderTarget& surface);
 
     void EndFrame();
 
@@ -36,16 +41,17 @@ private:
     struct Surface
     {
         RenderTarget target;
-        bool hasAlpha;
+        RenderTarget::Kind kind;
         int idleFrames = 0;
     };
 
     void Measure(std::span<Model> models);
-    const RenderTarget& SurfaceLikeTarget();
+    const RenderTarget& SurfaceLikeTarget(RenderTarget::Kind kind);
     void Begin(const RenderTarget& surface, Color background);
 
     MeshPass _meshPass{gpu, shaders, meshes};
     SkyPass _skyPass;
+    SmoothPass _smoothPass;
     SplatPass _splatPass;
     ShadowMap _shadows;
     std::list<Surface> _surfaces;

@@ -33,6 +33,8 @@ Variant VariantOf(Shader shader)
         return {"Shaders/Mesh", "Shaders/Caster", caster + skinned};
     case Shader::Sky:
         return {"Shaders/Sky", "Shaders/Sky"};
+    case Shader::Smooth:
+        return {"Shaders/Smooth", "Shaders/Smooth"};
     case Shader::Splat:
         break;
     }

@@ -65,8 +65,6 @@ std::vector<std::uint8_t> PaintClouds()
 SkyPass::SkyPass() : _clouds({TileTexels, TileTexels}, {.format = TextureSettings::Format::Single, .repeats = true})
 {
     _clouds.Upload({0, 0}, _clouds.Size(), PaintClouds());
-    _corners.Upload(std::array<Vec2, 3>{{{-1, -1}, {3, -1}, {-1, 3}}});
-    _array.SetVertices(_corners, sizeof(Vec2), {{0, 2, 0}});
 }
 
 void SkyPass::Draw(Gpu& gpu, ShaderLibrary& shaders, const CameraView& view, const Sky& sky, double time)
@@ -83,7 +81,7 @@ void SkyPass::Draw(Gpu& gpu, ShaderLibrary& shaders, const CameraView& view, con
     program.Set("cloudOrigin", Vec2(glm::fract(over / double{TileMetres})));
     _clouds.Bind();
     gpu.SetState({.depth = DrawState::Depth::Test});
-    gpu.Draw(_array, 3);
+    _screen.Draw(gpu);
 }
 
 } // namespace Engine

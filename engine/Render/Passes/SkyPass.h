@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/Render/Gpu/Buffer.h"
+#include "engine/Render/Gpu/ScreenTriangle.h"
 #include "engine/Render/Gpu/Texture.h"
-#include "engine/Render/Gpu/VertexArray.h"
 
 namespace Engine
 {
@@ -22,8 +21,7 @@ public:
 
 private:
     Texture _clouds;
-    Buffer _corners;
-    VertexArray _array;
+    ScreenTriangle _screen;
 };
 
 } // namespace Engine

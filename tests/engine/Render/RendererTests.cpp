@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Engine;
 using namespace Testing;
 
@@ -44,7 +46,8 @@ TEST_F(Drawing, CopiesOfAMeshShareADrawCallAndWhatIsOutOfSightCostsNone)
         {"position": [0, 2, 0], "MeshRenderer": {"mesh": "Block", "castsShadow": false, "material": {"pattern": "Dots"}}},
         {"position": [0, 0, -9], "MeshRenderer": {"mesh": {"shape": "Sphere"}, "castsShadow": false}}]})");
     EXPECT_EQ(Middle(), Red);
-    EXPECT_EQ(renderer.DrawCalls(), 1);
+    // And one more puts the smoothed picture in the window.
+    EXPECT_EQ(renderer.DrawCalls(), 2);
 }
 
 TEST_F(Drawing, TransparentThingsBlendAndFogHidesOnlyWhileEnabled)
@@ -55,6 +58,31 @@ TEST_F(Drawing, TransparentThingsBlendAndFogHidesOnlyWhileEnabled)
     EXPECT_EQ(Middle().b, 0);
     renderer.environment.fog.enabled = true;
     EXPECT_GT(Middle().b, 80);
+}
+
+TEST_F(Drawing, ASlantedEdgeIsSmoothedWhileFlatColourStaysExact)
+{
+    const auto blended = [](const Picture& picture, std::uint8_t Pixel::*channel)
+    {
+        return std::count_if(picture.pixels.begin(), picture.pixels.end(),
+                             [&](const Pixel& pixel) { return pixel.*channel > 40 && pixel.*channel < 215; });
+    };
+    rig.Spawn(R"({"rotation": [0, 0, 30], "MeshRenderer": {"mesh": "Block", "castsShadow": false}})");
+    EXPECT_EQ(Middle(), Red);
+    const Picture window = renderer.CaptureWindow();
+    // The block's four edges cross about 80 rows and columns: stairs would leave next to none between.
+    EXPECT_GT(blended(window, &Pixel::r), 40);
+    EXPECT_EQ(window.At(1, 1), Black);
+
+    // On a clear background the step to smooth is in alpha.
+    Object& model = rig.Spawn(R"({"children": [{"rotation": [0, 0, 30], "MeshRenderer": {"mesh": "Block"}}]})");
+    renderer.stage.offstage.push_back(&model);
+    RenderTarget target({64, 64});
+    renderer.DrawModel(model, {}, target);
+    const Picture alone = renderer.Capture(target);
+    EXPECT_GT(blended(alone, &Pixel::a), 40);
+    EXPECT_EQ(alone.At(32, 32), Red);
+    EXPECT_EQ(alone.At(1, 1).a, 0);
 }
 
 TEST_F(Drawing, ACasterOutOfSightShadowsTheGround)

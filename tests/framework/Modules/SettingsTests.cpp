@@ -1,5 +1,6 @@
 #include "engine/Audio/AudioSource.h"
 #include "engine/Canvas/Controls/Slider.h"
+#include "engine/Canvas/Graphics/Text.h"
 #include "engine/Canvas/Rect.h"
 #include "engine/Localization/Localization.h"
 #include "framework/Infrastructure/GameSettingsModel.h"
@@ -29,7 +30,13 @@ TEST(Settings, WhatThePlayerSetsTakesEffectAtOnceAndIsThereAfterARestart)
     EXPECT_EQ(musicVolume(), 0);
     game.Click("UI Settings Screen/Language");
     game.Run(0.5f);
-    Click(game, *game.Find("UI Language Screen/Body").Children().back());
+    // Found by its name, so that another language may be added to the list.
+    const auto buttons = game.Find("UI Language Screen/Body").Children();
+    const auto russian =
+        std::find_if(buttons.begin(), buttons.end(),
+                     [](const Object* button) { return button->GetInChildren<Text>()->GetText() == "Русский"; });
+    ASSERT_NE(russian, buttons.end());
+    Click(game, **russian);
     EXPECT_EQ(game.TextOf("UI Settings Screen/Title"), "Настройки");
 
     game.Restart();

@@ -1,4 +1,5 @@
 #include "engine/Character/CharacterActor.h"
+#include "engine/Core/Time.h"
 #include "engine/Device/Desktop/Folders.h"
 #include "engine/Render/MeshRenderer.h"
 #include "game/Level/LevelCheckpoint.h"
@@ -55,6 +56,33 @@ TEST_P(EachElement, ThePlayerCrossesItUnhurtInEveryDirection)
         const Vec3 place = element ? element->GetObject().ToLocal(PlayerOf(game).actor->Position()) : Vec3(0);
         ASSERT_TRUE(crossed) << fmt::format("it ended at {:.1f}, {:.1f}, {:.1f}", place.x, place.y, place.z);
     }
+}
+
+// A design rule of the course: an element long enough to teach or test its one idea, and short enough to stay one.
+TEST_P(EachElement, AFlawlessCrossingTakesSixToFifteenSeconds)
+{
+    Game game({.mobile = true, .start = false});
+    StartOn(game, GetParam().second);
+    Autopilot autopilot(game);
+    const LevelCheckpoint& from = CurrentCheckpointOf(game);
+    const Object& element = from.nextElement->GetObject();
+    const float length = element.ToLocal(from.nextElement->EndPoint->Position()).z;
+    const Time& time = game.Get<Time>();
+
+    std::optional<double> entered, left;
+    const bool crossed = autopilot.FollowPath(*from.BotSpawnStartPoint,
+                                              [&]
+                                              {
+                                                  const float z = element.ToLocal(PlayerOf(game).actor->Position()).z;
+                                                  if (!entered && z >= 0)
+                                                      entered = time.now;
+                                                  if (!left && z >= length)
+                                                      left = time.now;
+                                                  return from.nextCheckpoint->IsActivated();
+                                              });
+
+    ASSERT_TRUE(crossed && entered && left) << "the autopilot did not get through it unhurt";
+    EXPECT_THAT(*left - *entered, testing::AllOf(testing::Ge(6.0), testing::Le(15.0)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Course, EachElement, testing::ValuesIn(AllElements()),
