@@ -20,6 +20,8 @@ struct Area
     /// The point that lies a share of the way from `min` to `max` on each axis.
     Vec2 At(Vec2 share) const { return min + Size() * share; }
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
+    /// Width times height, and none for an empty area.
+    float Extent() const { return IsEmpty() ? 0 : Size().x * Size().y; }
     bool Contains(Vec2 point) const
     {
         return point.x >= min.x && point.y >= min.y && point.x < max.x && point.y < max.y;

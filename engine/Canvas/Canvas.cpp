@@ -6,6 +6,13 @@
 
 namespace Engine
 {
+namespace
+{
+
+/// Of its range, over which a canvas in the world fades out; and of its near range, over which it fades in beyond it.
+constexpr float FadeShare = 0.2f;
+
+} // namespace
 
 Canvas* Canvas::RootOf(const Object& object)
 {
@@ -19,9 +26,19 @@ Canvas* Canvas::RootOf(const Object& object)
 void Canvas::Describe(Fields& fields)
 {
     fields("mode", _mode)("sortOrder", _sortOrder)("referenceResolution", _referenceResolution);
-    fields("receivesPointer", _receivesPointer)("unitsPerMetre", _unitsPerMetre)("range", _range);
+    fields("receivesPointer", _receivesPointer)("unitsPerMetre", _unitsPerMetre);
+    fields("nearRange", _nearRange)("range", _range);
     fields.Require("referenceResolution", _referenceResolution.x > 0 && _referenceResolution.y > 0, "must be positive");
     fields.Require("unitsPerMetre", _unitsPerMetre > 0, "must be positive");
+    fields.Require("nearRange", _nearRange >= 0 && _nearRange * (1 + FadeShare) < _range * (1 - FadeShare),
+                   "must be at least 0, and leave room to show the canvas before its range");
+}
+
+float Canvas::Visibility(float distance) const
+{
+    const float fadingOut = (1 - distance / _range) / FadeShare;
+    const float fadingIn = _nearRange > 0 ? (distance / _nearRange - 1) / FadeShare : 1;
+    return std::clamp(std::min(fadingOut, fadingIn), 0.f, 1.f);
 }
 
 void Canvas::SetCamera(Camera& camera)

@@ -47,8 +47,10 @@ public:
     float Scale() const;
     /// From the pixels of a canvas in the world to that world.
     Mat4 ToWorld() const;
-    /// Metres beyond which a canvas in the world is not drawn.
-    float Range() const { return _range; }
+    /// Of a canvas in the world `distance` metres from the eye, from 0 for hidden to 1: it fades out over the last
+    /// share of its range, and in over as much beyond its near range, within which it would stand in front of what
+    /// the camera follows.
+    float Visibility(float distance) const;
 
     void Invalidate() { _arranged = false; }
     /// Does nothing when nothing has changed. The tree is good until an object under the canvas changes.
@@ -65,6 +67,8 @@ private:
     Vec2 _referenceResolution{1920, 1080};
     bool _receivesPointer = true;
     float _unitsPerMetre = 100;
+    /// Metres. 0 shows it however near.
+    float _nearRange = 0;
     float _range = 60;
 
     CanvasTree _tree;

@@ -86,7 +86,12 @@ void CanvasTree::Paint(const CanvasNode& node, CanvasBatch& batch)
     {
         const Area area = Area::Around(Vec2(0), node.rect->_size);
         if (node.graphic && !brush.transform.Bounds(area.Grown(Overhang)).Intersection(brush.mask).IsEmpty())
+        {
             node.graphic->Paint(batch, area);
+            // A turned rectangle does not fill its bounds.
+            if (node.graphic->IsOpaque() && brush.alpha >= 1 && brush.transform.x.y == 0 && brush.transform.y.x == 0)
+                batch.Cover(brush.transform.Bounds(area).Intersection(brush.mask));
+        }
         if (node.mask)
         {
             brush.mask = brush.mask.Intersection(brush.transform.Bounds(node.mask->Window(area)));
@@ -97,6 +102,13 @@ void CanvasTree::Paint(const CanvasNode& node, CanvasBatch& batch)
             node.ForEachChild([&](const CanvasNode& child) { Paint(child, batch); });
     }
     brush = outer;
+}
+
+void CanvasTree::CollectWorldHiders(std::vector<Area>& areas) const
+{
+    for (const CanvasNode& node : _nodes)
+        if (node.rect->HidesWorldCanvases())
+            areas.push_back(node.rect->ScreenBounds());
 }
 
 Rect* CanvasTree::Hit(const CanvasNode& node, Vec2 pointInParent)

@@ -20,6 +20,8 @@ public:
     void Arrange(const Screen& screen, float scale);
 
     void Paint(CanvasBatch& batch) const { Paint(_nodes.front(), batch); }
+    /// Adds the screen areas of the rectangles that hide canvases in the world.
+    void CollectWorldHiders(std::vector<Area>& areas) const;
     /// The topmost rectangle that stops a pointer at this point of the screen.
     Rect* Hit(Vec2 point) const { return Hit(_nodes.front(), point); }
 

@@ -16,6 +16,7 @@ void Rect::Describe(Fields& fields)
         _uprightPlacement = _placement;
     fields("upright", _uprightPlacement);
     fields("pivot", _pivot)("fit", _fit)("shrink", _shrink)("bleed", _bleeds)("free", _free);
+    fields("hidesWorldCanvases", _hidesWorldCanvases);
 }
 
 const RectPlacement& Rect::GetPlacement() const

@@ -45,6 +45,10 @@ public:
     /// The smallest area of the screen that holds it.
     Area ScreenBounds();
 
+    /// Whether canvases in the world fade away where they would show behind it on the screen, so that no half sign
+    /// peeps out beside a button.
+    bool HidesWorldCanvases() const { return _hidesWorldCanvases; }
+
     /// A movement that is drawn and nothing more, such as a button's sinking: it moves no hit area.
     Affine flourish;
 
@@ -69,6 +73,7 @@ private:
     bool _bleeds = false;
     /// Keeps its own placement under a parent that has a layout.
     bool _free = false;
+    bool _hidesWorldCanvases = false;
 
     Handle<Canvas> _canvas;
     Handle<Rect> _parent;

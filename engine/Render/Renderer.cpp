@@ -74,9 +74,14 @@ void Renderer::DrawWindow(glm::ivec2 size)
     gpu.SetWindowTarget(size);
     if (const Camera* camera = MainCamera())
     {
-        const RenderTarget& world = PaintWorld(*camera, size);
-        gpu.SetWindowTarget(size);
-        _painter->Present(world);
+        if (worldHidden)
+            gpu.Clear(environment.sky.horizon.ToVec4());
+        else
+        {
+            const RenderTarget& world = PaintWorld(*camera, size);
+            gpu.SetWindowTarget(size);
+            _painter->Present(world);
+        }
         for (const Handle<Camera>& overlay : camera->Stack())
             if (overlay && overlay->IsActive())
                 OverlayDrawn.Emit(gpu, *overlay);

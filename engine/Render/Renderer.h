@@ -34,6 +34,9 @@ public:
     Stage stage;
     /// Skips drawing while nobody is looking.
     bool suspended = false;
+    /// Set from `FrameStarted` for a frame in which something drawn over the world hides all of the window: the base
+    /// camera then paints nothing, and only its overlays and what follows them are drawn.
+    bool worldHidden = false;
     /// While a loading screen is up: several frames are run for each that is drawn, so that work which is spread over
     /// frames does not wait for the display at every step.
     bool hurried = false;

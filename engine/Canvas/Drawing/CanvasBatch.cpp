@@ -46,6 +46,13 @@ void CanvasBatch::BeginCanvas(const Mat4& toSpace, float pixelsPerUnit)
     _toSpace = toSpace;
     _pixelsPerUnit = pixelsPerUnit;
     brush = {};
+    _covered = {};
+}
+
+void CanvasBatch::Cover(const Area& area)
+{
+    if (area.Extent() > _covered.Extent())
+        _covered = area;
 }
 
 void CanvasBatch::AddBox(const Area& area, const BoxLook& look, Color tint)

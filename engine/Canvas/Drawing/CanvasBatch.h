@@ -58,6 +58,11 @@ public:
     /// The texture's colours are premultiplied by alpha.
     void AddTexture(const Area& area, const Texture& texture, Color color);
 
+    /// Marks an area of the canvas's pixels as hidden behind what has just been added.
+    void Cover(const Area& area);
+    /// The largest area marked since the canvas began.
+    const Area& Covered() const { return _covered; }
+
     std::span<const CanvasVertex> Vertices() const { return _vertices; }
     std::span<const Run> Runs() const { return _runs; }
 
@@ -86,6 +91,7 @@ private:
     CanvasAtlas& _atlas;
     Mat4 _toSpace{1};
     float _pixelsPerUnit = 1;
+    Area _covered;
     std::vector<CanvasVertex> _vertices;
     std::vector<Run> _runs;
     bool _split = true;

@@ -32,7 +32,9 @@ private:
     void Prepare();
     void WarmUpLetters();
     void Build();
-    void BuildWorld(Vec3 eye);
+    void BuildWorld(const Camera& camera);
+    /// From 1 for a canvas in the world that is clear of the rectangles that hide such canvases, to 0.
+    float Unhidden(const Canvas& canvas, const Mat4& toClip) const;
     void DrawSheets(Gpu& gpu, const Camera* camera);
 
     Renderer& _renderer;
@@ -44,6 +46,8 @@ private:
     std::size_t _worldRuns = 0;
     std::vector<Sheet> _sheets;
     std::vector<std::pair<float, Canvas*>> _byDistance;
+    /// On the screen.
+    std::vector<Area> _worldHiders;
     std::size_t _warmLetters = 0;
     Subscriptions _hooks;
 };

@@ -15,7 +15,7 @@ class CanvasBatch;
 class Graphic : public Widget
 {
 public:
-    void Describe(Fields& fields) override { fields("color", _color); }
+    void Describe(Fields& fields) override { fields("color", _color)("opaque", _opaque); }
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
@@ -24,6 +24,9 @@ public:
     /// Shows another colour for a while, and keeps its own.
     void OverrideColor(std::optional<Color> color) { _overrideColor = color; }
 
+    /// Whether nothing beneath it shows through where it lies: a template says so of a look without holes, and it
+    /// holds only while that is shown at full colour.
+    bool IsOpaque() const { return _opaque && ShownColor().a >= 1; }
     /// Whether it keeps the pointer from what lies beneath it.
     virtual bool IsSolid() const { return false; }
     /// What a rectangle that fits its content asks for, when it may be `width` wide.
@@ -36,6 +39,7 @@ protected:
 private:
     Color _color;
     std::optional<Color> _overrideColor;
+    bool _opaque = false;
 };
 
 } // namespace Engine

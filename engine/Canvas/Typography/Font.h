@@ -3,6 +3,7 @@
 #include "engine/Canvas/Area.h"
 #include "engine/Device/Picture.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -36,6 +37,8 @@ public:
     ~Font();
 
     float Advance(char32_t letter) const;
+    /// Ems to add to the advance of `left` when `right` follows it; negative where the pair closes up.
+    float Kerning(char32_t left, char32_t right) const;
     float CapHeight() const { return _capHeight; }
     Glyph Draw(char32_t letter) const;
 
@@ -45,6 +48,7 @@ private:
     std::unique_ptr<Face> _face;
     float _capHeight = 0;
     mutable std::unordered_map<char32_t, float> _advances;
+    mutable std::unordered_map<std::uint64_t, float> _kernings;
 };
 
 } // namespace Engine

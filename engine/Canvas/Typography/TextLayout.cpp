@@ -46,6 +46,9 @@ void TextLayout::SetText(std::string_view text, const Font& font)
         }
         const char32_t letter = TakeLetter(text);
         const float tracking = letter == ' ' ? WordTracking : Tracking;
+        // Kerning closes up a pair of letters within a word; the spaces' own tracking sets the gaps between words.
+        if (letter > ' ' && !_symbols.empty() && _symbols.back().letter > ' ')
+            _symbols.back().advance += font.Kerning(_symbols.back().letter, letter);
         _symbols.push_back({.letter = letter, .advance = letter < ' ' ? 0 : font.Advance(letter) + tracking});
     }
 }

@@ -24,4 +24,13 @@ char32_t TakeLetter(std::string_view& text)
     return letter;
 }
 
+void AppendLetter(std::string& text, char32_t letter)
+{
+    const int following = letter < 0x80 ? 0 : letter < 0x800 ? 1 : letter < 0x10000 ? 2 : 3;
+    constexpr unsigned char Leads[] = {0x00, 0xc0, 0xe0, 0xf0};
+    text += static_cast<char>(Leads[following] | (letter >> 6 * following));
+    for (int shift = 6 * (following - 1); shift >= 0; shift -= 6)
+        text += static_cast<char>(0x80 | ((letter >> shift) & 0x3f));
+}
+
 } // namespace Engine

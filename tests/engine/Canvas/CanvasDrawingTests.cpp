@@ -98,3 +98,62 @@ TEST_F(CanvasDrawing, SpritesKeepShowingAfterMoreHaveComeAndGoneThanTheAtlasHold
         EXPECT_THAT(At(100, 90), ElementsAre(255, 0, 0)) << i;
     }
 }
+
+TEST_F(CanvasDrawing, TheWorldIsNotDrawnWhileAnOpaqueScreenCoversAllOfIt)
+{
+    rig.AddAsset("Block.json", R"({"shape": "Box", "color": "#ff0000", "glow": 1})");
+    rig.Spawn(R"({"position": [0, 0, -5], "Camera": {"background": "#000000"}})");
+    rig.Spawn(R"({"MeshRenderer": {"mesh": "Block", "castsShadow": false}})");
+    Renderer& renderer = rig.Get<Renderer>();
+    const auto showBackdrop = [&](const std::string& rect, const std::string& keys)
+    {
+        Object& canvas = rig.Spawn(R"({"Canvas": {"referenceResolution": [200, 100]}, "children": [
+            {"Rect": )" + rect + R"(, "Image": {"box": {"face": "#0000ff"}, "opaque": true)" +
+                                   keys + "}]}");
+        Draw();
+        return &canvas;
+    };
+
+    // Half of it hidden, faded, seen through or turned, the world still shows and is drawn.
+    const std::pair<std::string, std::string> showingTheWorld[] = {
+        {R"({"anchor": [0, 0, 0.5, 1]})", "}"},
+        {R"({"bleed": true})", R"(}, "CanvasGroup": {"alpha": 0.9})"},
+        {R"({"bleed": true})", R"(, "color": "#ffffffee"})"},
+        {R"({"bleed": true}, "rotation": [0, 0, 1])", "}"}};
+    for (const auto& [rect, keys] : showingTheWorld)
+    {
+        showBackdrop(rect, keys)->SetActive(false);
+        EXPECT_GT(renderer.DrawCalls(), 1) << rect << keys;
+    }
+
+    Object* backdrop = showBackdrop(R"({"bleed": true})", "}");
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+    EXPECT_THAT(At(100, 50), ElementsAre(0, 0, 255));
+    // The frame in which the screen goes shows the world again.
+    backdrop->SetActive(false);
+    Draw();
+    EXPECT_THAT(At(100, 50), ElementsAre(255, 0, 0));
+}
+
+TEST_F(CanvasDrawing, ASignInTheWorldFadesAwayWhereItWouldShowBehindAScreensColumn)
+{
+    rig.Spawn(R"({"position": [0, 0, -5], "Camera": {"background": "#000000"}})");
+    rig.Spawn(R"({"Canvas": {"mode": "world"}, "Rect": {"size": [200, 200]},
+                  "Image": {"box": {"face": "#ff0000"}}})");
+    // The sign covers the middle sixth of the screen's width, and shows as red as it is unhidden.
+    const std::tuple<std::string, int, int> columnsAndTheSignsRed[] = {{R"("anchor": [0, 0, 0.2, 1])", 255, 255},
+                                                                       {R"("anchor": [0, 0, 0.43, 1])", 60, 220},
+                                                                       {R"("anchor": [0, 0, 0.5, 1])", 0, 0},
+                                                                       {R"("anchor": [0.4, 0.4, 0.6, 0.6])", 0, 0}};
+    for (const auto& [anchor, least, most] : columnsAndTheSignsRed)
+    {
+        Object& hud = rig.Spawn(R"({"Canvas": {"referenceResolution": [200, 100]}, "children": [
+            {"Rect": {)" + anchor +
+                                R"(, "hidesWorldCanvases": true}}]})");
+        Draw();
+        EXPECT_THAT(At(108, 50)[0], AllOf(Ge(least), Le(most))) << anchor;
+        hud.SetActive(false);
+    }
+    Draw();
+    EXPECT_THAT(At(100, 50), ElementsAre(255, 0, 0));
+}

@@ -1,3 +1,4 @@
+#include "engine/Canvas/Canvas.h"
 #include "engine/Canvas/Graphics/Text.h"
 #include "tests/engine/Canvas/CanvasFixture.h"
 
@@ -119,4 +120,42 @@ TEST_F(CanvasLayout, TextReadsSpriteTagsAndSurvivesBrokenOnes)
     EXPECT_EQ(lettersOf("\x80z\xd0z\xe2\x82"), U"?z?z?");
     EXPECT_EQ(lettersOf("<sprite name=\"beans\">"), U"@");
     EXPECT_THAT(rig.TakeErrors(), ElementsAre(HasSubstr("beans")));
+}
+
+TEST_F(CanvasLayout, KerningClosesUpPairsAndThePlacedLettersAgreeWithTheMeasure)
+{
+    Show(R"({"name": "A", "Rect": {"size": [2000, 100]}, "Text": {"size": 100, "align": "left"}})");
+    Text& text = Get<Text>("A");
+    const auto widthOf = [&](std::string_view source)
+    {
+        text.SetText(source);
+        return text.Arranged().Symbols().back().position.x + text.Arranged().Symbols().back().advance * 100;
+    };
+    // Letters of other scripts go through the same pair measure.
+    for (const std::string_view pair : {"AV", "To", "Wa", "LT", "P.", "ГА"})
+    {
+        const std::string left(pair.substr(0, pair.size() / 2));
+        const std::string right(pair.substr(pair.size() / 2));
+        const float apart = widthOf(left) + widthOf(right);
+        EXPECT_LT(widthOf(pair), apart - 1) << pair;
+        EXPECT_NEAR(text.WantedSize(INFINITY).x, widthOf(pair), 0.01f) << pair;
+    }
+    // Pairs of upright stems are not kerned, nor letters across a space.
+    EXPECT_NEAR(widthOf("HH"), 2 * widthOf("H"), 0.2f);
+    EXPECT_NEAR(widthOf("A V"), widthOf("A") + widthOf(" ") + widthOf("V"), 0.2f);
+}
+
+TEST_F(CanvasLayout, AWorldCanvasHidesNearTheEyeAndFadesInBeyondItsNearRange)
+{
+    const Canvas& plate = rig.Spawn(R"({"Canvas": {"mode": "world", "nearRange": 5, "range": 40}})").Require<Canvas>();
+    const std::pair<float, float> distancesAndVisibilities[] = {{0, 0},  {4.9f, 0}, {5, 0},     {5.5f, 0.5f}, {6, 1},
+                                                                {20, 1}, {32, 1},   {36, 0.5f}, {40, 0},      {90, 0}};
+    for (const auto& [distance, visibility] : distancesAndVisibilities)
+        EXPECT_NEAR(plate.Visibility(distance), visibility, 1e-4f) << distance;
+
+    const Canvas& anywhere = rig.Spawn(R"({"Canvas": {"mode": "world", "range": 40}})").Require<Canvas>();
+    EXPECT_EQ(anywhere.Visibility(0), 1);
+
+    EXPECT_THAT([&] { rig.Spawn(R"({"Canvas": {"mode": "world", "nearRange": 30, "range": 40}})"); },
+                ThrowsMessage<ContentError>(HasSubstr("nearRange")));
 }
