@@ -3,6 +3,7 @@
 #include "engine/Canvas/CanvasSystem.h"
 #include "engine/Canvas/Controls/Button.h"
 #include "engine/Character/CharacterActor.h"
+#include "engine/Core/Time.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"
 #include "framework/UI/IUIService.h"
 #include "framework/UI/LoadingView.h"
@@ -130,8 +131,10 @@ void Monkey::Advance()
 
 bool Monkey::IsInControl()
 {
-    return !_game.Get<LoadingView>().IsShown() && !_game.Get<IUIService>().IsScreenOpened().Value() &&
-           !_game.TryFind("Skip Cutscene") && !PlayerOf(_game).HasFailed() && !PlayerOf(_game).IsRespawning();
+    // An ad holds the game's clock, and no screen need be open while it shows.
+    return !_game.Get<LoadingView>().IsShown() && !_game.Get<Time>().held &&
+           !_game.Get<IUIService>().IsScreenOpened().Value() && !_game.TryFind("Skip Cutscene") &&
+           !PlayerOf(_game).HasFailed() && !PlayerOf(_game).IsRespawning();
 }
 
 Autopilot& Monkey::Pilot()
