@@ -30,6 +30,18 @@ constexpr float CoarseDistance = 9;
 /// Distance times density at which fog hides all but half a percent.
 constexpr float FogReach = 2.3f;
 
+/// How far beyond its outline in the map a caster darkens, in the sun's clip space: each lookup blends the texels
+/// round it, half a texel off the point.
+constexpr float ShadowSpread = 4.0f / ShadowMap::Size;
+
+/// Whether a caster's shadow can fall on anything the camera sees. In the sun's clip space a shadow falls straight
+/// along depth, so it lies within the column over the caster's outline; `seen` is the view's frustum in that space.
+bool ShadowsSeen(const Bounds& bounds, const Mat4& sunProjection, const Frustum& seen)
+{
+    const Bounds outline = bounds.Transformed(sunProjection);
+    return seen.Touches({Vec3(Vec2(outline.min) - ShadowSpread, -1), Vec3(Vec2(outline.max) + ShadowSpread, 1)});
+}
+
 float DensityOf(const Fog& fog)
 {
     return fog.enabled ? fog.density : 0;
@@ -61,12 +73,15 @@ bool MeshPass::Entry::BatchesWith(const Entry& other) const
 
 void MeshPass::DrawCasters(std::span<const Model> models, const Setting& setting)
 {
-    const Frustum frustum(setting.shadows->viewProjection);
+    const Mat4& sunProjection = setting.shadows->viewProjection;
+    const Frustum frustum(sunProjection);
+    const Frustum seen(setting.view.viewProjection * glm::inverse(sunProjection));
     _opaque.clear();
     for (const Model& model : models)
     {
         if (!model.castsShadow || TintOf(model).a < 1 || !frustum.Touches(model.bounds) ||
-            ApparentSize(model, setting.view) < (model.skeleton ? SmallestSkinnedCaster : SmallestCaster))
+            ApparentSize(model, setting.view) < (model.skeleton ? SmallestSkinnedCaster : SmallestCaster) ||
+            !ShadowsSeen(model.bounds, sunProjection, seen))
             continue;
         // The coarse surface lies just inside the one that is seen, which so never shadows itself.
         UploadedMesh& mesh = _cache.Get(model.meshes, MeshDetail::Coarse);
