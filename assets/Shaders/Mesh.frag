@@ -11,7 +11,6 @@ out vec4 pixel;
 
 #ifdef SHADOWED
 uniform sampler2DShadow shadowMap;
-uniform float shadowTexel;
 in vec3 vShadowPoint;
 
 float sunlight()
@@ -23,10 +22,8 @@ float sunlight()
     if (vAmbient.a == 0.0 || fade == 1.0)
         return 1.0;
 
-    // Each lookup blends four texels. A software renderer can afford two.
-    vec3 spread = vec3(0.5, 0.4, 0.0) * shadowTexel;
-    float lit = texture(shadowMap, vShadowPoint + spread) + texture(shadowMap, vShadowPoint - spread);
-    return mix(lit / 2.0, 1.0, fade);
+    // The lookup blends the four texels round the point, which softens the edge over a texel.
+    return mix(texture(shadowMap, vShadowPoint), 1.0, fade);
 }
 #else
 float sunlight() { return 1.0; }

@@ -8,6 +8,9 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace Engine
 {
@@ -15,6 +18,8 @@ namespace
 {
 
 constexpr int IconSize = 128;
+/// Free memory at the top of the heap beyond which it goes back to the system.
+constexpr int TrimBytes = 128 * 1024;
 
 /// Sets the hints that SDL reads as its video starts, and names that subsystem.
 std::uint32_t PrepareVideo(const WindowSettings& settings)
@@ -61,6 +66,11 @@ Window::Window(const WindowSettings& settings)
         throw std::runtime_error(fmt::format(
             "This game needs OpenGL ES 3.0, which the graphics driver does not offer ({}).", SDL_GetError()));
 
+#ifdef __GLIBC__
+    // A driver that draws in software frees many short-lived buffers as it goes. Otherwise the heap would keep the room
+    // they took for good, which adds several megabytes to the game's peak of memory.
+    mallopt(M_TRIM_THRESHOLD, TrimBytes);
+#endif
     SDL_GL_SetSwapInterval(settings.hidden ? 0 : 1);
     if (!settings.hidden)
         SDL_SetWindowMinimumSize(_window.get(), settings.smallestSide, settings.smallestSide);

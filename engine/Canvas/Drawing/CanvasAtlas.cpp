@@ -18,6 +18,7 @@ constexpr int LargestSprite = FirstSide / 2 - 2;
 /// Sprites come in a few sizes to each doubling: enough that none is shrunk far, which would make its edges ragged,
 /// and few enough that resizing the window does not draw each anew every frame.
 constexpr float SizesPerDoubling = 3;
+constexpr int BandRows = 64;
 
 int RoundUpSize(float pixels)
 {
@@ -84,15 +85,22 @@ Area CanvasAtlas::Add(const Picture& picture)
         return {};
     }
 
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size.x * size.y * 4));
-    for (int y = 0; y < picture.height; ++y)
+    // Rows go up a band at a time, so that a large picture needs no second copy of itself.
+    std::vector<std::uint8_t> bytes;
+    for (int first = 0; first < size.y; first += BandRows)
     {
-        std::uint8_t* byte = &bytes[static_cast<std::size_t>((picture.height - y) * size.x + 1) * 4];
-        for (const Pixel& pixel : std::span(&picture.At(0, y), static_cast<std::size_t>(picture.width)))
-            for (const int channel : {int(pixel.r), int(pixel.g), int(pixel.b), 255})
-                *byte++ = static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+        const int rows = std::min(BandRows, size.y - first);
+        bytes.assign(static_cast<std::size_t>(size.x * rows * 4), 0);
+        for (int row = std::max(first, 1); row < std::min(first + rows, size.y - 1); ++row)
+        {
+            std::uint8_t* byte = &bytes[static_cast<std::size_t>((row - first) * size.x + 1) * 4];
+            for (const Pixel& pixel :
+                 std::span(&picture.At(0, picture.height - row), static_cast<std::size_t>(picture.width)))
+                for (const int channel : {int(pixel.r), int(pixel.g), int(pixel.b), 255})
+                    *byte++ = static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+        }
+        _texture.Upload(*corner + glm::ivec2(0, first), {size.x, rows}, bytes);
     }
-    _texture.Upload(*corner, size, bytes);
     return Area{*corner, *corner + size}.Grown(-1);
 }
 

@@ -13,6 +13,11 @@ namespace Engine
 namespace
 {
 
+/// A driver that draws in software sets up all that is queued before its threads start on any of it. Handed on every
+/// eight thousand triangles or so, the first are drawn while the rest are set up, which takes about a quarter off a
+/// frame.
+constexpr std::size_t FlushIndices = 24000;
+
 void Switch(GLenum capability, bool on)
 {
     (on ? glEnable : glDisable)(capability);
@@ -77,6 +82,13 @@ void Gpu::Draw(const VertexArray& array, std::size_t count, std::size_t first, s
     else
         glDrawArraysInstanced(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count),
                               static_cast<GLsizei>(instances));
+
+    _queuedIndices += count * instances;
+    if (_queuedIndices >= FlushIndices)
+    {
+        glFlush();
+        _queuedIndices = 0;
+    }
 }
 
 void Gpu::Resolve(const RenderTarget& source)

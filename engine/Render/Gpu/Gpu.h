@@ -60,6 +60,8 @@ private:
     unsigned _framebuffer = 0;
     glm::ivec2 _targetSize{0};
     std::int64_t _drawCalls = 0;
+    /// Since the queued draws were last handed on.
+    std::size_t _queuedIndices = 0;
 };
 
 } // namespace Engine

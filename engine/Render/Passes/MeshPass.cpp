@@ -30,8 +30,8 @@ constexpr float CoarseDistance = 9;
 /// Distance times density at which fog hides all but half a percent.
 constexpr float FogReach = 2.3f;
 
-/// How far beyond its outline in the map a caster darkens, in the sun's clip space: each lookup blends the texels
-/// round it, half a texel off the point.
+/// How far beyond its outline in the map a caster darkens, in the sun's clip space: the lookup blends the texels round
+/// the point, which lies a little off the surface.
 constexpr float ShadowSpread = 4.0f / ShadowMap::Size;
 
 /// Whether a caster's shadow can fall on anything the camera sees. In the sun's clip space a shadow falls straight
@@ -197,7 +197,6 @@ Program& MeshPass::Prepare(Shader shader, const Setting& setting)
     {
         setting.shadows->target.GetTexture().Bind();
         program.Set("sunProjection", setting.shadows->viewProjection).Set("texelSize", setting.shadows->texelSize);
-        program.Set("shadowTexel", 1.0f / ShadowMap::Size);
     }
     return program;
 }
