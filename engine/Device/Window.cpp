@@ -18,8 +18,10 @@ namespace
 {
 
 constexpr int IconSize = 128;
+#ifdef __GLIBC__
 /// Free memory at the top of the heap beyond which it goes back to the system.
 constexpr int TrimBytes = 128 * 1024;
+#endif
 
 /// Sets the hints that SDL reads as its video starts, and names that subsystem.
 std::uint32_t PrepareVideo(const WindowSettings& settings)
