@@ -18,8 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
-// Each plays its scene once, and its figures are its counters. Those that draw come first, so that the peak of memory
-// is theirs and the launch finds the graphics driver still unloaded.
+// Each plays its scene once, in a process of its own, and its figures are its counters.
 namespace Bench
 {
 using namespace Engine;
@@ -208,11 +207,28 @@ Figures ExecutableAndAssets()
     return {{"MiB", static_cast<double>(bytes) / (1024 * 1024)}};
 }
 
+/// A process of its own, as a player's game has, keeps the scenes before from adding to its peak of memory or readying
+/// the graphics driver for its start.
 template <Figures (*Scene)()>
 void Once(benchmark::State& state)
 {
     for (auto _ : state)
-        state.counters = Scene();
+    {
+        std::string error;
+        const Readings readings = InChildProcess(
+            [&]
+            {
+                Readings values;
+                for (const auto& [name, counter] : Scene())
+                    values[name] = counter.value;
+                return values;
+            },
+            error);
+        for (const auto& [name, value] : readings)
+            state.counters[name] = value;
+        if (!error.empty())
+            state.SkipWithError(error.c_str());
+    }
 }
 
 #define BUDGET(scene) BENCHMARK(Once<scene>)->Name(#scene)->Iterations(1)->Unit(benchmark::kSecond)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
 
 // What this process has used so far. Linux and glibc only.
 namespace Bench
@@ -13,5 +16,9 @@ double CpuMilliseconds();
 std::int64_t Allocations();
 double HeapMebibytes();
 double PeakResidentMebibytes();
+
+using Readings = std::map<std::string, double>;
+/// Runs the work in a child process and hands back what it read, or an `error` when it threw or died.
+Readings InChildProcess(const std::function<Readings()>& work, std::string& error);
 
 } // namespace Bench
