@@ -134,8 +134,7 @@ TEST(PlaySession, AWeekOfPlayOpensEveryScreenAndReachesBothServicesWithEveryKind
     // The run: a checkpoint, a fall that glides and fails, a skip, the finish and back to the hub.
     pilot.WalkTo({0, 0, 8});
     ASSERT_TRUE(pilot.RunTo(1));
-    pilot.WalkTo(PlayerOf(game).actor->Position() + CurrentCheckpointOf(game).GetObject().Right() * 60.0f);
-    ASSERT_TRUE(game.RunUntil([&] { return game.IsOpen(ScreenIds::ParkourFailedPopup); }, 30));
+    ASSERT_TRUE(pilot.FallOff());
     game.Click("Failed Screen/Skip");
     game.WatchAd();
     TakeControl(game);

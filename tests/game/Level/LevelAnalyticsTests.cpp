@@ -29,8 +29,7 @@ void PlayPart(Game& game)
 {
     Autopilot pilot(game);
     ASSERT_TRUE(pilot.CrossElement());
-    pilot.WalkTo(PlayerOf(game).actor->Position() + CurrentCheckpointOf(game).GetObject().Right() * 60.0f);
-    ASSERT_TRUE(game.RunUntil([&] { return game.IsOpen(ScreenIds::ParkourFailedPopup); }, 30));
+    ASSERT_TRUE(pilot.FallOff());
     game.Click("Failed Screen/Skip");
     game.WatchAd();
     TakeControl(game);

@@ -82,6 +82,12 @@ void Autopilot::WalkTo(Vec3 point, float seconds)
     LetGo();
 }
 
+bool Autopilot::FallOff()
+{
+    WalkTo(PlayerOf(_game).actor->Position() + CurrentCheckpointOf(_game).GetObject().Right() * 60.0f);
+    return _game.RunUntil([&] { return _game.IsOpen(ScreenIds::ParkourFailedPopup); }, 30);
+}
+
 void Autopilot::Continue()
 {
     _game.RunUntil([&] { return _game.IsOpen(ScreenIds::ParkourFailedPopup); });

@@ -34,6 +34,8 @@ public:
     bool FollowPath(Tamberlo::PathNode& from, const std::function<bool()>& arrived, float seconds = 40);
     /// Runs straight at the point until it is above or below it, has failed or has lost control.
     void WalkTo(Engine::Vec3 point, float seconds = 10);
+    /// Runs off the side of the course. False when the fail screen does not open.
+    bool FallOff();
     /// Waits for the fail screen, presses Continue and waits for control.
     void Continue();
     /// Holds the stick towards a direction in the world for one frame.

@@ -137,8 +137,7 @@ TEST_P(Screens, Every)
     Autopilot pilot(studio);
     ASSERT_TRUE(pilot.RunTo(1));
     Shoot("hud-course", 0.6f);
-    pilot.WalkTo(PlayerOf(studio).actor->Position() + CurrentCheckpointOf(studio).GetObject().Right() * 60.0f);
-    ASSERT_TRUE(studio.RunUntil([&] { return studio.IsOpen(ScreenIds::ParkourFailedPopup); }, 30));
+    ASSERT_TRUE(pilot.FallOff());
     Shoot("failed");
     pilot.Continue();
     TakeControl(studio);
