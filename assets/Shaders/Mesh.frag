@@ -1,8 +1,6 @@
 uniform vec4 sun;
 
 in vec4 vColor;
-in vec4 vPatternColor;
-in vec4 vPattern;
 in vec4 vAmbient;
 in vec4 vHaze;
 in vec2 vShine;
@@ -29,6 +27,10 @@ float sunlight()
 float sunlight() { return 1.0; }
 #endif
 
+#ifdef PATTERNED
+in vec4 vPatternColor;
+in vec4 vPattern;
+
 // How much of this pixel the pattern covers. Each kind gives its distance inside the print, in repeats.
 float pattern()
 {
@@ -43,11 +45,14 @@ float pattern()
     vec2 blur = fwidth(place);
     return clamp(inside / (max(blur.x, blur.y) + 0.004) + 0.5, 0.0, 1.0);
 }
+#endif
 
 void main()
 {
-    // Most surfaces wear no pattern, and skip working one out.
-    vec3 color = vPatternColor.a == 0.0 ? vColor.rgb : mix(vColor.rgb, vPatternColor.rgb, vPatternColor.a * pattern());
+    vec3 color = vColor.rgb;
+#ifdef PATTERNED
+    color = mix(color, vPatternColor.rgb, vPatternColor.a * pattern());
+#endif
     float lit = vAmbient.a * sunlight();
 
     // Shade deepens a colour instead of greying it.

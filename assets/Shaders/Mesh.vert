@@ -31,8 +31,6 @@ uniform float fogDensity;
 
 // Light is worked out here, once a vertex, which a software renderer can afford and round toys bear well.
 out vec4 vColor;
-out vec4 vPatternColor;
-out vec4 vPattern; // place, kind, scroll
 out vec4 vAmbient; // and the share of the sun
 out vec4 vHaze;    // and the share of the surface that shows through it
 out vec2 vShine;   // nearness to the highlight's middle, gloss
@@ -42,6 +40,10 @@ uniform mat4 sunProjection;
 uniform float texelSize;
 out vec3 vShadowPoint;
 #endif
+
+#ifdef PATTERNED
+out vec4 vPatternColor;
+out vec4 vPattern; // place, kind, scroll
 
 const float Dots = 2.0, Stripes = 5.0, Bands = 6.0;
 
@@ -60,6 +62,7 @@ void setPattern(vec3 scale)
     vPatternColor = own ? patternColor : materialPatternColor;
     vPatternColor.a *= kind >= Stripes ? 1.0 : min(kind, 1.0) * smoothstep(0.75, 0.98, point.w);
 }
+#endif
 
 void setLight(vec3 point, vec3 facing)
 {
@@ -100,7 +103,9 @@ void main()
     facing = normalize((facing / scaleSquared) * mat3(rowX.xyz, rowY.xyz, rowZ.xyz));
 
     vColor = vec4(mix(color.rgb, paint.rgb, paint.a), color.a) * tint;
+#ifdef PATTERNED
     setPattern(sqrt(scaleSquared));
+#endif
     setLight(world, facing);
 #ifdef SHADOWED
     vShadowPoint = (sunProjection * vec4(world + (facing * 1.6 + toSun) * texelSize, 1.0)).xyz * 0.5 + 0.5;

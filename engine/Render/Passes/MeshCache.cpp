@@ -22,7 +22,12 @@ float FinenessOf(MeshDetail detail)
 } // namespace
 
 UploadedMesh::UploadedMesh(const Geometry& geometry)
-    : opaqueCount(geometry.opaque.size()), transparentCount(geometry.transparent.size()), bones(geometry.bones)
+    : opaqueCount(geometry.opaque.size()),
+      transparentCount(geometry.transparent.size()),
+      patterned(std::any_of(geometry.vertices.begin(), geometry.vertices.end(),
+                            [](const MeshVertex& vertex)
+                            { return vertex.finish.x != 0 && vertex.patternColor.a != 0; })),
+      bones(geometry.bones)
 {
     std::vector<std::uint32_t> all = geometry.opaque;
     all.insert(all.end(), geometry.transparent.begin(), geometry.transparent.end());

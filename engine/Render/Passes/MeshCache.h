@@ -33,6 +33,8 @@ struct UploadedMesh
     VertexArray array;
     std::size_t opaqueCount = 0;
     std::size_t transparentCount = 0;
+    /// Whether any of its surfaces wears a pattern of its own.
+    bool patterned = false;
     std::vector<std::string> bones;
     std::int64_t lastUse = 0;
 };

@@ -57,11 +57,10 @@ Color TintOf(const Model& model)
     return model.material ? model.tint * model.material->tint : model.tint;
 }
 
-Shader ShaderFor(const Model& model, bool shadowed)
+Shader ShaderFor(const Model& model, const UploadedMesh& mesh, bool shadowed)
 {
-    if (model.skeleton)
-        return shadowed ? Shader::ShadowedSkinnedMesh : Shader::SkinnedMesh;
-    return shadowed ? Shader::ShadowedMesh : Shader::Mesh;
+    const bool patterned = mesh.patterned || (model.material && model.material->pattern.kind != PatternKind::None);
+    return static_cast<Shader>((shadowed ? 1 : 0) | (patterned ? 2 : 0) | (model.skeleton ? 4 : 0));
 }
 
 } // namespace
@@ -111,7 +110,7 @@ void MeshPass::DrawOpaque(std::span<const Model> models, const Setting& setting)
         const bool coarse = distance > CoarseDistance && size < LargestCoarse;
         const MeshDetail detail = coarse ? MeshDetail::Coarse : MeshDetail::Normal;
         UploadedMesh& mesh = _cache.Get(model.meshes, setting.shadows ? detail : MeshDetail::Fine);
-        const Shader shader = ShaderFor(model, shadowed);
+        const Shader shader = ShaderFor(model, mesh, shadowed);
         const std::size_t solid = TintOf(model).a < 1 ? 0 : mesh.opaqueCount;
         const std::size_t clear = mesh.opaqueCount + mesh.transparentCount - solid;
         if (solid > 0)

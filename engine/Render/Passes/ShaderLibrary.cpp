@@ -16,17 +16,9 @@ struct Variant
 
 Variant VariantOf(Shader shader)
 {
-    const std::string skinned = "#define SKINNED\n", shadowed = "#define SHADOWED\n", caster = "#define CASTER\n";
+    const std::string skinned = "#define SKINNED\n", caster = "#define CASTER\n";
     switch (shader)
     {
-    case Shader::Mesh:
-        return {"Shaders/Mesh", "Shaders/Mesh"};
-    case Shader::ShadowedMesh:
-        return {"Shaders/Mesh", "Shaders/Mesh", shadowed};
-    case Shader::SkinnedMesh:
-        return {"Shaders/Mesh", "Shaders/Mesh", skinned};
-    case Shader::ShadowedSkinnedMesh:
-        return {"Shaders/Mesh", "Shaders/Mesh", shadowed + skinned};
     case Shader::Caster:
         return {"Shaders/Mesh", "Shaders/Caster", caster};
     case Shader::SkinnedCaster:
@@ -36,9 +28,14 @@ Variant VariantOf(Shader shader)
     case Shader::Smooth:
         return {"Shaders/Smooth", "Shaders/Smooth"};
     case Shader::Splat:
+        return {"Shaders/Splat", "Shaders/Splat"};
+    default:
         break;
     }
-    return {"Shaders/Splat", "Shaders/Splat"};
+    const auto bits = static_cast<unsigned>(shader);
+    return {"Shaders/Mesh", "Shaders/Mesh",
+            std::string((bits & 1) != 0 ? "#define SHADOWED\n" : "") + ((bits & 2) != 0 ? "#define PATTERNED\n" : "") +
+                ((bits & 4) != 0 ? skinned : "")};
 }
 
 } // namespace

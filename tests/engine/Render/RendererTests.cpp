@@ -43,11 +43,31 @@ TEST_F(Drawing, CopiesOfAMeshShareADrawCallAndWhatIsOutOfSightCostsNone)
 {
     rig.Spawn(R"({"children": [
         {"repeat": {"count": 20, "position": [0.05, 0, 0]}, "MeshRenderer": {"mesh": "Block", "castsShadow": false}},
-        {"position": [0, 2, 0], "MeshRenderer": {"mesh": "Block", "castsShadow": false, "material": {"pattern": "Dots"}}},
+        {"position": [0, 2, 0], "MeshRenderer": {"mesh": "Block", "castsShadow": false, "material": {"gloss": 0.5}}},
         {"position": [0, 0, -9], "MeshRenderer": {"mesh": {"shape": "Sphere"}, "castsShadow": false}}]})");
     EXPECT_EQ(Middle(), Red);
     // And one more puts the smoothed picture in the window.
     EXPECT_EQ(renderer.DrawCalls(), 2);
+}
+
+TEST_F(Drawing, APatternShowsWhetherTheMeshOrItsMaterialWearsIt)
+{
+    const auto printed = [&](std::string_view recipe)
+    {
+        Object& block = rig.Spawn(recipe);
+        rig.Frames();
+        const Picture picture = renderer.CaptureWindow();
+        block.Destroy();
+        return std::count_if(picture.pixels.begin(), picture.pixels.end(), [](Pixel pixel) { return pixel.b > 100; });
+    };
+    EXPECT_EQ(printed(R"({"MeshRenderer": {"mesh": "Block"}})"), 0);
+    EXPECT_GT(printed(R"({"MeshRenderer": {"mesh": {"shape": "Box", "color": "#ff0000", "glow": 1, "pattern": "Stripes",
+                                                    "patternColor": "#0000ff", "patternSize": 0.5}}})"),
+              20);
+    EXPECT_GT(
+        printed(R"({"MeshRenderer": {"mesh": "Block", "material": {"pattern": "Stripes", "patternColor": "#0000ff",
+                                                                          "patternSize": 0.5}}})"),
+        20);
 }
 
 TEST_F(Drawing, TransparentThingsBlendAndFogHidesOnlyWhileEnabled)
