@@ -1,6 +1,5 @@
 #include "engine/Device/Surface.h"
 
-#include <cstring>
 #include <stdexcept>
 
 namespace Engine
@@ -16,16 +15,13 @@ Surface ViewAsSurface(const Picture& picture)
 
 Picture ToPicture(SDL_Surface& surface)
 {
-    const Surface rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba)
+    // Turned straight into the picture's layout, which spares a large sprite a third copy of itself.
+    Picture picture(surface.w, surface.h);
+    const int pitch = picture.width * static_cast<int>(sizeof(Pixel));
+    if (!picture.pixels.empty() &&
+        SDL_ConvertPixels(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
+                          SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), pitch) != 0)
         throw std::runtime_error(SDL_GetError());
-
-    Picture picture(rgba->w, rgba->h);
-    for (int y = 0; y < picture.height && picture.width > 0; ++y)
-    {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t{y} * rgba->pitch;
-        std::memcpy(&picture.At(0, y), row, sizeof(Pixel) * static_cast<std::size_t>(picture.width));
-    }
     return picture;
 }
 

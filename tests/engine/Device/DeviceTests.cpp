@@ -1,5 +1,6 @@
 #include "engine/Device/DateTime.h"
 #include "engine/Device/Device.h"
+#include "engine/Device/Picture.h"
 
 #include <gmock/gmock.h>
 
@@ -31,6 +32,16 @@ TEST(DateTime, CountsTicksFromTheYearOneAndSurvivesAbsurdOnes)
 
     EXPECT_EQ(DateTime(INT64_MIN).ToString(), "0001-01-01 00:00:00");
     EXPECT_EQ(DateTime(INT64_MAX).AddDays(1).ToString(), "9999-12-31 23:59:59");
+}
+
+TEST(Pictures, AreDrawnFromAnSvgInTheirOwnColours)
+{
+    const Picture picture = Picture::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="1"><rect width="1" height="1" fill="#ff8000"/></svg>)",
+        2, 1);
+    ASSERT_EQ(picture.pixels.size(), 2);
+    EXPECT_EQ(picture.At(0, 0), (Pixel{255, 128, 0, 255}));
+    EXPECT_EQ(picture.At(1, 0).a, 0);
 }
 
 } // namespace
