@@ -50,7 +50,14 @@ void main()
     float lights = brightness(cnw.rgb) + brightness(cne.rgb) + brightness(csw.rgb) + brightness(cse.rgb);
     float light = max(brightness(middle.rgb), max(max(brightness(cnw.rgb), brightness(cne.rgb)),
                                                   max(brightness(csw.rgb), brightness(cse.rgb))));
-    if (brightest - darkest < max(ContrastFloor, light * ContrastShare))
+    bool even = brightest - darkest < max(ContrastFloor, light * ContrastShare);
+#ifdef MARK
+    // Edges lie farthest, behind the next pass's triangle.
+    pixel = middle;
+    gl_FragDepth = even ? 0.0 : 1.0;
+}
+#else
+    if (even)
     {
         pixel = middle;
         return;
@@ -69,3 +76,4 @@ void main()
     float w = weight(wide);
     pixel = w < darkest || w > brightest ? near : wide;
 }
+#endif

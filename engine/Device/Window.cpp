@@ -47,7 +47,8 @@ void AskForGles3()
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Smoothing marks the pixels it must work on in depth.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
 }
 
 } // namespace

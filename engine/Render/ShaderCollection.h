@@ -21,7 +21,8 @@ enum class Shader
     SkinnedCaster,
     Sky,
     Splat,
-    Smooth
+    Smooth,
+    SmoothMark
 };
 
 constexpr auto EnumNames(Shader)
@@ -39,7 +40,8 @@ constexpr auto EnumNames(Shader)
                                             {SkinnedCaster, "SkinnedCaster"},
                                             {Sky, "Sky"},
                                             {Splat, "Splat"},
-                                            {Smooth, "Smooth"}});
+                                            {Smooth, "Smooth"},
+                                            {SmoothMark, "SmoothMark"}});
 }
 
 /// Shaders to build behind a loading screen, so that play does not stall on their first use.

@@ -27,18 +27,26 @@ void Switch(GLenum capability, bool on)
 
 void Gpu::SetTarget(const RenderTarget& target)
 {
-    Bind(target._name.Get(), target.Size());
+    Bind(target._name.Get(), target.Size(), target._hasDepth);
 }
 
 void Gpu::SetWindowTarget(glm::ivec2 size)
 {
-    Bind(0, size);
+    if (!_windowHasDepth)
+    {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLint bits = 0;
+        glGetIntegerv(GL_DEPTH_BITS, &bits);
+        _windowHasDepth = bits > 0;
+    }
+    Bind(0, size, *_windowHasDepth);
 }
 
-void Gpu::Bind(unsigned framebuffer, glm::ivec2 size)
+void Gpu::Bind(unsigned framebuffer, glm::ivec2 size, bool hasDepth)
 {
     _framebuffer = framebuffer;
     _targetSize = size;
+    _targetHasDepth = hasDepth;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
 }
@@ -46,8 +54,8 @@ void Gpu::Bind(unsigned framebuffer, glm::ivec2 size)
 void Gpu::SetState(DrawState state)
 {
     Switch(GL_DEPTH_TEST, state.depth != DrawState::Depth::Ignore);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(state.depth == DrawState::Depth::TestAndWrite);
+    glDepthFunc(state.depth == DrawState::Depth::Overwrite ? GL_ALWAYS : GL_LEQUAL);
+    glDepthMask(state.depth == DrawState::Depth::TestAndWrite || state.depth == DrawState::Depth::Overwrite);
     Switch(GL_BLEND, state.blends);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     Switch(GL_CULL_FACE, state.cullsBackFaces);

@@ -3,6 +3,7 @@
 #include "engine/Core/Math.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Engine
 {
@@ -18,7 +19,9 @@ struct DrawState
     {
         Ignore,
         Test,
-        TestAndWrite
+        TestAndWrite,
+        /// Writes whatever lies there.
+        Overwrite
     };
 
     Depth depth = Depth::Ignore;
@@ -35,6 +38,7 @@ public:
     void SetTarget(const RenderTarget& target);
     void SetWindowTarget(glm::ivec2 size);
     glm::ivec2 TargetSize() const { return _targetSize; }
+    bool TargetHasDepth() const { return _targetHasDepth; }
 
     void SetState(DrawState state);
 
@@ -55,10 +59,13 @@ public:
     std::int64_t DrawCalls() const { return _drawCalls; }
 
 private:
-    void Bind(unsigned framebuffer, glm::ivec2 size);
+    void Bind(unsigned framebuffer, glm::ivec2 size, bool hasDepth);
 
     unsigned _framebuffer = 0;
     glm::ivec2 _targetSize{0};
+    bool _targetHasDepth = false;
+    /// Asked of the driver when the window is first drawn on.
+    std::optional<bool> _windowHasDepth;
     std::int64_t _drawCalls = 0;
     /// Since the queued draws were last handed on.
     std::size_t _queuedIndices = 0;

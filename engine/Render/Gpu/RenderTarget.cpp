@@ -12,7 +12,7 @@ constexpr int Samples = 4;
 
 } // namespace
 
-RenderTarget::RenderTarget(glm::ivec2 size, Kind kind) : _size(size)
+RenderTarget::RenderTarget(glm::ivec2 size, Kind kind) : _size(size), _hasDepth(kind != Kind::Color)
 {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);

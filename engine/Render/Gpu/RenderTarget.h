@@ -39,6 +39,7 @@ private:
     glm::ivec2 _size;
     std::optional<Texture> _texture;
     std::vector<GpuName> _sampleStores;
+    bool _hasDepth = false;
     GpuName _name;
 };
 

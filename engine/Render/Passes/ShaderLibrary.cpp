@@ -27,6 +27,8 @@ Variant VariantOf(Shader shader)
         return {"Shaders/Sky", "Shaders/Sky"};
     case Shader::Smooth:
         return {"Shaders/Smooth", "Shaders/Smooth"};
+    case Shader::SmoothMark:
+        return {"Shaders/Smooth", "Shaders/Smooth", "#define MARK\n"};
     case Shader::Splat:
         return {"Shaders/Splat", "Shaders/Splat"};
     default:

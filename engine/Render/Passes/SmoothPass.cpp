@@ -9,9 +9,21 @@ namespace Engine
 
 void SmoothPass::Draw(Gpu& gpu, ShaderLibrary& shaders, const Texture& picture)
 {
-    shaders.Use(Shader::Smooth).Set("texel", 1.0f / Vec2(picture.Size()));
+    const Vec2 texel = 1.0f / Vec2(picture.Size());
     picture.Bind();
-    gpu.SetState({});
+    if (gpu.TargetHasDepth())
+    {
+        // Most of a picture is flat colour, which the first pass copies as it stands, marking the edges in depth. A
+        // software renderer skips shading a block of pixels that all fail the depth test, so the second pass costs
+        // little beyond the edges it smooths.
+        shaders.Use(Shader::SmoothMark).Set("texel", texel);
+        gpu.SetState({.depth = DrawState::Depth::Overwrite});
+        _screen.Draw(gpu);
+        gpu.SetState({.depth = DrawState::Depth::Test});
+    }
+    else
+        gpu.SetState({});
+    shaders.Use(Shader::Smooth).Set("texel", texel);
     _screen.Draw(gpu);
 }
 

@@ -46,8 +46,8 @@ TEST_F(Drawing, CopiesOfAMeshShareADrawCallAndWhatIsOutOfSightCostsNone)
         {"position": [0, 2, 0], "MeshRenderer": {"mesh": "Block", "castsShadow": false, "material": {"gloss": 0.5}}},
         {"position": [0, 0, -9], "MeshRenderer": {"mesh": {"shape": "Sphere"}, "castsShadow": false}}]})");
     EXPECT_EQ(Middle(), Red);
-    // And one more puts the smoothed picture in the window.
-    EXPECT_EQ(renderer.DrawCalls(), 2);
+    // And two more put the smoothed picture in the window.
+    EXPECT_EQ(renderer.DrawCalls(), 3);
 }
 
 TEST_F(Drawing, APatternShowsWhetherTheMeshOrItsMaterialWearsIt)
@@ -93,6 +93,12 @@ TEST_F(Drawing, ASlantedEdgeIsSmoothedWhileFlatColourStaysExact)
     // The block's four edges cross about 80 rows and columns: stairs would leave next to none between.
     EXPECT_GT(blended(window, &Pixel::r), 40);
     EXPECT_EQ(window.At(1, 1), Black);
+    // The window has depth, and smooths only the edges it marked there first; a target without smooths every pixel.
+    // The two may round apart by a shade.
+    const Picture everywhere = renderer.Capture(*eye.Get<Camera>(), {64, 64});
+    for (std::size_t i = 0; i < window.pixels.size(); ++i)
+        for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b})
+            ASSERT_NEAR(everywhere.pixels[i].*channel, window.pixels[i].*channel, 4) << i;
 
     // On a clear background the step to smooth is in alpha.
     Object& model = rig.Spawn(R"({"children": [{"rotation": [0, 0, 30], "MeshRenderer": {"mesh": "Block"}}]})");
