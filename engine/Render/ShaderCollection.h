@@ -20,6 +20,7 @@ enum class Shader
     Caster,
     SkinnedCaster,
     Sky,
+    Sea,
     Splat,
     Smooth,
     SmoothMark
@@ -39,6 +40,7 @@ constexpr auto EnumNames(Shader)
                                             {Caster, "Caster"},
                                             {SkinnedCaster, "SkinnedCaster"},
                                             {Sky, "Sky"},
+                                            {Sea, "Sea"},
                                             {Splat, "Splat"},
                                             {Smooth, "Smooth"},
                                             {SmoothMark, "SmoothMark"}});

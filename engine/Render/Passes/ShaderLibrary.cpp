@@ -25,6 +25,8 @@ Variant VariantOf(Shader shader)
         return {"Shaders/Mesh", "Shaders/Caster", caster + skinned};
     case Shader::Sky:
         return {"Shaders/Sky", "Shaders/Sky"};
+    case Shader::Sea:
+        return {"Shaders/Sky", "Shaders/Sky", "#define SEA\n"};
     case Shader::Smooth:
         return {"Shaders/Smooth", "Shaders/Smooth"};
     case Shader::SmoothMark:

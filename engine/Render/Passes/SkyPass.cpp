@@ -61,11 +61,50 @@ std::vector<std::uint8_t> PaintClouds()
     return tile;
 }
 
+/// Triangles over the parts of the screen, from (-1, -1) to (1, 1), where `height` is above nought and where it is
+/// not: it is a plane over the screen, height = x * `height`.x + y * `height`.y + `height`.z. `above` is how many of
+/// the corners belong to the first part.
+struct Halves
+{
+    std::array<Vec2, 18> corners{};
+    std::size_t above = 0;
+    std::size_t count = 0;
+};
+
+Halves SplitScreen(Vec3 height)
+{
+    constexpr std::array<Vec2, 4> Screen{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+    const auto at = [&](Vec2 point) { return glm::dot(Vec3(point, 1), height); };
+    Halves halves;
+    for (const bool above : {true, false})
+    {
+        // The line cuts a square into two convex polygons of at most five corners, each laid out as a fan.
+        std::array<Vec2, 5> polygon{};
+        std::size_t sides = 0;
+        for (std::size_t i = 0; i < Screen.size(); ++i)
+        {
+            const Vec2 from = Screen[i], to = Screen[(i + 1) % Screen.size()];
+            const float a = at(from), b = at(to);
+            if ((a > 0) == above)
+                polygon[sides++] = from;
+            if ((a > 0) != (b > 0))
+                polygon[sides++] = glm::mix(from, to, a / (a - b));
+        }
+        for (std::size_t i = 2; i < sides; ++i)
+            for (const Vec2 corner : {polygon[0], polygon[i - 1], polygon[i]})
+                halves.corners[halves.count++] = corner;
+        if (above)
+            halves.above = halves.count;
+    }
+    return halves;
+}
+
 } // namespace
 
 SkyPass::SkyPass() : _clouds({TileTexels, TileTexels}, {.format = TextureSettings::Format::Single, .repeats = true})
 {
     _clouds.Upload({0, 0}, _clouds.Size(), PaintClouds());
+    _array.SetVertices(_corners, sizeof(Vec2), {{0, 2, 0}});
 }
 
 void SkyPass::Draw(Gpu& gpu, ShaderLibrary& shaders, const CameraView& view, const Sky& sky, double time)
@@ -74,15 +113,24 @@ void SkyPass::Draw(Gpu& gpu, ShaderLibrary& shaders, const CameraView& view, con
     const float aspect = static_cast<float>(view.size.x) / static_cast<float>(view.size.y);
     const glm::dvec2 over = glm::dvec2(view.pose.position.x, view.pose.position.z) - glm::dvec2(sky.wind) * time;
 
-    Program& program = shaders.Use(Shader::Sky);
-    program.Set("screenToRay", glm::inverse(atOrigin.viewProjection)).Set("aspect", aspect);
-    program.Set("zenith", sky.zenith.ToVec4()).Set("horizon", sky.horizon.ToVec4());
-    program.Set("cloudLight", sky.cloudLight.ToVec4()).Set("cloudShade", sky.cloudShade.ToVec4());
-    program.Set("cloudDepths", sky.cloudDepths.ToVec4()).Set("cloudDistance", sky.cloudDistance / TileMetres);
-    program.Set("cloudOrigin", Vec2(glm::fract(over / double{TileMetres})));
-    _clouds.Bind();
+    const Mat4 screenToRay = glm::inverse(atOrigin.viewProjection);
+    // The ray's height is the shaders' own, before it is made of unit length.
+    const Halves halves = SplitScreen({screenToRay[0][1] * aspect, screenToRay[1][1], screenToRay[3][1]});
+    _corners.Upload(std::span(halves.corners).first(halves.count));
     gpu.SetState({.depth = DrawState::Depth::Test});
-    _screen.Draw(gpu);
+
+    Program& above = shaders.Use(Shader::Sky);
+    above.Set("screenToRay", screenToRay).Set("aspect", aspect);
+    above.Set("zenith", sky.zenith.ToVec4()).Set("horizon", sky.horizon.ToVec4());
+    gpu.Draw(_array, halves.above);
+
+    Program& below = shaders.Use(Shader::Sea);
+    below.Set("screenToRay", screenToRay).Set("aspect", aspect).Set("horizon", sky.horizon.ToVec4());
+    below.Set("cloudLight", sky.cloudLight.ToVec4()).Set("cloudShade", sky.cloudShade.ToVec4());
+    below.Set("cloudDepths", sky.cloudDepths.ToVec4()).Set("cloudDistance", sky.cloudDistance / TileMetres);
+    below.Set("cloudOrigin", Vec2(glm::fract(over / double{TileMetres})));
+    _clouds.Bind();
+    gpu.Draw(_array, halves.count - halves.above, halves.above);
 }
 
 } // namespace Engine

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/Render/Gpu/ScreenTriangle.h"
+#include "engine/Render/Gpu/Buffer.h"
 #include "engine/Render/Gpu/Texture.h"
+#include "engine/Render/Gpu/VertexArray.h"
 
 namespace Engine
 {
@@ -11,7 +12,8 @@ class ShaderLibrary;
 struct CameraView;
 struct Sky;
 
-/// Fills whatever the opaque models left empty with the sky above the horizon and the sea of clouds below it.
+/// Fills whatever the opaque models left empty with the sky above the horizon and the sea of clouds below it. Each is
+/// drawn over its own side of the horizon, so that the sky's pixels spare the sea's far dearer work.
 class SkyPass
 {
 public:
@@ -21,7 +23,8 @@ public:
 
 private:
     Texture _clouds;
-    ScreenTriangle _screen;
+    Buffer _corners{Buffer::Kind::Vertices, Buffer::Usage::Stream};
+    VertexArray _array;
 };
 
 } // namespace Engine

@@ -70,6 +70,30 @@ TEST_F(Drawing, APatternShowsWhetherTheMeshOrItsMaterialWearsIt)
         20);
 }
 
+TEST_F(Drawing, TheSkyAndTheSeaEachFillTheirOwnSideOfTheHorizon)
+{
+    eye.Get<Camera>()->background.reset();
+    const auto toPixel = [](Color color)
+    {
+        const glm::u8vec4 bytes(glm::round(color.ToVec4() * 255.0f));
+        return Pixel{bytes.r, bytes.g, bytes.b, 255};
+    };
+    const Pixel zenith = toPixel(renderer.environment.sky.zenith), horizon = toPixel(renderer.environment.sky.horizon);
+    const auto seen = [&](float pitch, int x, int y)
+    {
+        eye.SetRotation(FromEuler({pitch, 0, 30}));
+        rig.Frames();
+        return renderer.CaptureWindow().At(x, y);
+    };
+    const auto near = [](Pixel a, Pixel b)
+    { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 12; };
+    // Straight up and down; and looking level, where the tilted horizon cuts the picture between two corners.
+    EXPECT_TRUE(near(seen(-85, 32, 32), zenith));
+    EXPECT_FALSE(near(seen(85, 32, 32), horizon));
+    EXPECT_TRUE(near(seen(0, 32, 32), horizon));
+    EXPECT_FALSE(near(seen(0, 63, 0), seen(0, 0, 63)));
+}
+
 TEST_F(Drawing, TransparentThingsBlendAndFogHidesOnlyWhileEnabled)
 {
     rig.Spawn(R"({"MeshRenderer": {"mesh": "Block", "tint": "#ffffff80"}})");
