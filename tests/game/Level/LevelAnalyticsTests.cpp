@@ -173,5 +173,18 @@ TEST(LevelAnalytics, TimesLeaveOutScreensAdsAndTheBackgroundAndEachPhaseCountsIt
                 HasSubstr(R"("Triggers":{"Fan":null},"Coins collected":0,"Gifts collected":1,"Completion time":4,)"));
 }
 
+TEST(LevelAnalytics, APartIsStartedWhereverThePlayerCrossesTheGatesLine)
+{
+    Game game;
+    Autopilot pilot(game);
+    const Vec3 gate = game.Find("Gate").Position();
+    pilot.WalkTo(gate + Vec3(9, 0, -3));
+    EXPECT_TRUE(JsonEvents(game, "Level Progression").empty());
+    pilot.WalkTo(gate + Vec3(9, 0, 5));
+    ASSERT_GT(PlayerOf(game).GetObject().Position().z, gate.z + 4);
+    ASSERT_EQ(JsonEvents(game, "Level Progression").size(), 1);
+    EXPECT_THAT(JsonEvents(game, "Level Progression").front(), HasSubstr(R"("Started":null)"));
+}
+
 } // namespace
 } // namespace Tamberlo
