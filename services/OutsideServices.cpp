@@ -26,7 +26,19 @@ namespace Services
 
 using namespace Engine;
 
-void RegisterOutsideServices(ScopeBuilder& builder)
+void RegisterHouseAdsAndAnalytics(ScopeBuilder& builder)
+{
+    builder.Singleton<JsonAnalyticsClient, IJsonAnalytics>();
+    builder.Singleton<FlatAnalyticsClient, IFlatAnalytics>();
+    builder.Singleton<HouseAds, IAdMediation>();
+}
+
+void RegisterPublishedAdsAndAnalytics(ScopeBuilder& builder)
+{
+    RegisterHouseAdsAndAnalytics(builder);
+}
+
+void RegisterOutsideServices(ScopeBuilder& builder, AdsAndAnalytics adsAndAnalytics)
 {
     builder.Made<BuildSettings>([](Scope& scope)
                                 { return scope.Resolve<Assets>().Read<BuildSettings>(BuildSettings::Path); });
@@ -38,9 +50,7 @@ void RegisterOutsideServices(ScopeBuilder& builder)
         });
 
     builder.Singleton<WebRemoteValues, IRemoteValues>();
-    builder.Singleton<JsonAnalyticsClient, IJsonAnalytics>();
-    builder.Singleton<FlatAnalyticsClient, IFlatAnalytics>();
-    builder.Singleton<HouseAds, IAdMediation>();
+    adsAndAnalytics(builder);
     builder.Singleton<StoredConsent>();
     builder.Singleton<FormConsentService, IConsentService>();
     builder.Singleton<StorePageReview, IReviewService>();

@@ -3,5 +3,6 @@
 
 int main()
 {
-    Engine::StartInBrowser("Tamberlo", Tamberlo::GameLifetimeScope::Launch);
+    Engine::StartInBrowser("Tamberlo",
+                           [](Engine::Application& application) { Tamberlo::GameLifetimeScope::Launch(application); });
 }

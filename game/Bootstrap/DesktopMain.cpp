@@ -3,5 +3,6 @@
 
 int main()
 {
-    return Engine::RunOnDesktop({"Korvane", "Tamberlo", "UI/Icon"}, Tamberlo::GameLifetimeScope::Launch);
+    return Engine::RunOnDesktop({"Korvane", "Tamberlo", "UI/Icon"}, [](Engine::Application& application)
+                                { Tamberlo::GameLifetimeScope::Launch(application); });
 }

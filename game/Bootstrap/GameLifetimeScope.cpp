@@ -15,9 +15,9 @@ namespace
 {
 
 /// Services are initialized and started in this order, and the loader relies on coming last.
-void Configure(ScopeBuilder& builder)
+void Configure(ScopeBuilder& builder, Services::AdsAndAnalytics adsAndAnalytics)
 {
-    Services::RegisterOutsideServices(builder);
+    Services::RegisterOutsideServices(builder, adsAndAnalytics);
     RegisterConfigs(builder);
     ConfigureObjectInjector(builder);
     ConfigureTime(builder);
@@ -57,10 +57,10 @@ void Configure(ScopeBuilder& builder)
 
 } // namespace
 
-void GameLifetimeScope::Launch(Application& application)
+void GameLifetimeScope::Launch(Application& application, Services::AdsAndAnalytics adsAndAnalytics)
 {
     RegisterGameComponents(application.Components());
-    application.Launch(Configure);
+    application.Launch([adsAndAnalytics](ScopeBuilder& builder) { Configure(builder, adsAndAnalytics); });
 }
 
 } // namespace Tamberlo

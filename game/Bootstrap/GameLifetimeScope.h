@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/OutsideServices.h"
+
 namespace Engine
 {
 class Application;
@@ -10,6 +12,7 @@ namespace Tamberlo::GameLifetimeScope
 {
 
 /// Registers the game's components, builds the root scope and so begins the start-up.
-void Launch(Engine::Application& application);
+void Launch(Engine::Application& application,
+            Services::AdsAndAnalytics adsAndAnalytics = Services::RegisterPublishedAdsAndAnalytics);
 
 } // namespace Tamberlo::GameLifetimeScope

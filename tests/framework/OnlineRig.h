@@ -62,7 +62,7 @@ protected:
 private:
     static void Register(Engine::ScopeBuilder& builder)
     {
-        Services::RegisterOutsideServices(builder);
+        Services::RegisterOutsideServices(builder, Services::RegisterHouseAdsAndAnalytics);
         builder.Singleton<DefaultLoggingConfiguration>();
         builder.Singleton<ConsoleLoggingService, ILoggingService>();
         builder.Singleton<CoroutineService, ICoroutineService>();

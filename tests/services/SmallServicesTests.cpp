@@ -52,7 +52,8 @@ TEST(StorePageReview, CompletesWithAStorePageOrWithout)
 TEST(OutsideServices, AsShippedNoneOfThemHasAnAddressAndTheFetchFailsAtOnce)
 {
     Testing::Rig rig;
-    rig.App().Launch(RegisterOutsideServices);
+    rig.App().Launch([](Engine::ScopeBuilder& builder)
+                     { RegisterOutsideServices(builder, RegisterHouseAdsAndAnalytics); });
 
     EXPECT_THAT(Engine::ToJson(rig.Get<BuildSettings>()).Dump(), testing::Not(testing::HasSubstr("://")));
     bool hasFailed = false;

@@ -53,7 +53,8 @@ Game::Game(const GameOptions& options)
 void Game::Launch()
 {
     _launched = true;
-    Tamberlo::GameLifetimeScope::Launch(App());
+    // The tests are written against our own ads and analytics, whichever the game is published with.
+    Tamberlo::GameLifetimeScope::Launch(App(), Services::RegisterHouseAdsAndAnalytics);
     if (!asksForDailyBonus)
         Get<ISavingService>().SetLong("DAILY_BONUS_LAST_CLAIMED", calendar.Now().Ticks());
     if (_asksQuestions)
