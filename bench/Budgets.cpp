@@ -167,9 +167,7 @@ Figures OpeningScreens()
 /// Budget: 5 % more after 200 parts than after 5. Parts differ, so each figure is taken over the next twenty.
 Figures LongPlay()
 {
-    MeteredGame game;
-    game.Play();
-    const auto rushThrough = [&](int parts)
+    const auto rushThrough = [](MeteredGame& game, int parts)
     {
         double heap = 0;
         for (int part = 0; part < parts; ++part)
@@ -183,17 +181,38 @@ Figures LongPlay()
             game.lines = {};
             heap += HeapMebibytes() / parts;
         }
-        return std::pair(heap, game.TakeCosts().Median());
+        return heap;
     };
-    rushThrough(5);
-    const auto [earlyHeap, earlyFrame] = rushThrough(20);
-    rushThrough(175);
-    const auto [lateHeap, lateFrame] = rushThrough(20);
+    // Each window's frame costs are let go after it, so that those notes do not swell the heap.
+    const auto heapOver = [&](MeteredGame& game, int parts)
+    {
+        const double heap = rushThrough(game, parts);
+        game.TakeCosts();
+        return heap;
+    };
+    MeteredGame old;
+    old.Play();
+    heapOver(old, 5);
+    const double earlyHeap = heapOver(old, 20);
+    heapOver(old, 175);
+    const double lateHeap = heapOver(old, 20);
+
+    // The machine's speed drifts over the minutes between the two, so a second game, five parts in, plays part for part
+    // beside the first, and both are timed through the same moments.
+    MeteredGame young;
+    young.Play();
+    heapOver(young, 5);
+    for (int part = 0; part < 20; ++part)
+    {
+        rushThrough(young, 1);
+        rushThrough(old, 1);
+    }
+    const double youngFrame = young.TakeCosts().Median();
     return {{"heap_MiB", earlyHeap},
             {"heap_growth_percent", (lateHeap / earlyHeap - 1) * 100},
-            {"frame_ms", earlyFrame},
-            {"frame_growth_percent", (lateFrame / earlyFrame - 1) * 100},
-            {"parts", LevelOf(game).LevelCompletedCount.Value()}};
+            {"frame_ms", youngFrame},
+            {"frame_growth_percent", (old.TakeCosts().Median() / youngFrame - 1) * 100},
+            {"parts", LevelOf(old).LevelCompletedCount.Value()}};
 }
 
 /// Budget: 15 MiB.
