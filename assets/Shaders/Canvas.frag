@@ -43,21 +43,27 @@ vec4 box(float pixel)
     return color * coverage(away, max(pixel, vStyle.z));
 }
 
+// A picture, a tile of one, or a letter from its distance field.
+vec4 inked(float kind, float pixel)
+{
+    vec2 texel = kind == Tiles ? vShape.xy + fract(vPoint) * vShape.zw : vPoint;
+    vec4 picture = textureLod(uTexture, texel * uTexel, 0.0);
+    // Far away a pixel spans more than the field's range, and the whole quad would take on some ink.
+    float ink = coverage((0.5 - picture.a) * vShape.x - vShape.y, pixel) * min(picture.a * 16.0, 1.0);
+    return vColor * (kind == Glyph ? vec4(ink) : picture);
+}
+
 void main()
 {
     float kind = vStyle.x;
     // How much of vPoint one pixel of the screen spans.
     float pixel = max(length(vec2(dFdx(vPoint.x), dFdy(vPoint.x))), 1e-4);
 
-    if (kind == Box)
-        fragColor = box(pixel);
-    else
-    {
-        vec2 texel = kind == Tiles ? vShape.xy + fract(vPoint) * vShape.zw : vPoint;
-        vec4 picture = textureLod(uTexture, texel * uTexel, 0.0);
-        // Far away a pixel spans more than the field's range, and the whole quad would take on some ink.
-        float ink = coverage((0.5 - picture.a) * vShape.x - vShape.y, pixel) * min(picture.a * 16.0, 1.0);
-        fragColor = vColor * (kind == Glyph ? vec4(ink) : picture);
-    }
+    // A run of boxes alone is drawn by a program that reads no texture.
+#ifdef BOXES
+    fragColor = box(pixel);
+#else
+    fragColor = kind == Box ? box(pixel) : inked(kind, pixel);
+#endif
     fragColor *= coverage(boxDistance(vMask.xy, vMask.zw, vStyle.w), 1.0);
 }

@@ -65,7 +65,7 @@ void CanvasRenderer::Prepare()
     }
     if (_atlas.IsFull() && _atlas.Grow())
         Build();
-    _painter.Upload(_batch);
+    _painter.Upload(_batch, _worldRuns);
 }
 
 void CanvasRenderer::WarmUpLetters()

@@ -45,7 +45,7 @@ constexpr std::string_view RedOverBlue = R"(<svg width="8" height="8">
 
 } // namespace
 
-TEST_F(CanvasDrawing, BoxesSpritesTextAndMasksShareOneDrawCall)
+TEST_F(CanvasDrawing, BoxesShareOneDrawCallAndSpritesTextAndMasksAnother)
 {
     rig.AddAsset("Halves.svg", RedOverBlue);
     Show(R"({"Rect": {"anchor": "left", "size": 60}, "Image": {"sprite": "Halves"}},
@@ -54,13 +54,28 @@ TEST_F(CanvasDrawing, BoxesSpritesTextAndMasksShareOneDrawCall)
             {"Rect": {"anchor": "right", "size": [60, 100]},
              "Text": {"text": "I", "size": 100, "outline": 0.1, "outlineColor": "#ff00ff"}})");
 
-    EXPECT_EQ(rig.Get<Renderer>().DrawCalls(), 1);
+    EXPECT_EQ(rig.Get<Renderer>().DrawCalls(), 2);
     EXPECT_THAT(At(30, 70), ElementsAre(255, 0, 0));
     EXPECT_THAT(At(30, 30), ElementsAre(0, 0, 255));
     EXPECT_THAT(At(100, 50), ElementsAre(0, AllOf(Gt(124), Lt(131)), 0));
     EXPECT_THAT(At(118, 68), ElementsAre(0, 0, 0));
     EXPECT_THAT(At(169, 50), ElementsAre(255, 255, 255));
     EXPECT_THAT(At(169, 90), ElementsAre(255, 0, 255));
+}
+
+TEST_F(CanvasDrawing, AQuadStillCoversWhatCameBeforeItThoughBoxesAndPicturesAreDrawnApart)
+{
+    rig.AddAsset("Halves.svg", RedOverBlue);
+    Show(R"({"Rect": {"anchor": "left", "size": 60}, "Image": {"sprite": "Halves"}},
+            {"Rect": {"anchor": "left", "size": [60, 20], "offset": [0, 20]}, "Image": {"box": {}, "color": "#ffffff"}},
+            {"Rect": {"anchor": "right", "size": 20}, "Image": {"box": {}, "color": "#00ff00"}})");
+
+    // The box far right goes with the background; the one over the sprite comes after it.
+    EXPECT_EQ(rig.Get<Renderer>().DrawCalls(), 3);
+    EXPECT_THAT(At(30, 70), ElementsAre(255, 255, 255));
+    EXPECT_THAT(At(30, 55), ElementsAre(255, 0, 0));
+    EXPECT_THAT(At(30, 30), ElementsAre(0, 0, 255));
+    EXPECT_THAT(At(190, 50), ElementsAre(0, 255, 0));
 }
 
 TEST_F(CanvasDrawing, ALargeBoxShowsNoSeamWhereItsInsideMeetsItsBorder)
