@@ -85,8 +85,7 @@ void CanvasPainter::Regroup(const CanvasBatch& batch, const CanvasBatch::Run& ru
         const std::size_t first = _indexData.size() / QuadCorners.size();
         for (std::size_t i = 0; i < _layers.size(); ++i)
             if (_layers[i] == layer)
-                for (const std::uint32_t corner : QuadCorners)
-                    _indexData.push_back(static_cast<std::uint32_t>((run.firstQuad + i) * 4) + corner);
+                AddQuad(run.firstQuad + i);
         const std::size_t quads = _indexData.size() / QuadCorners.size() - first;
         if (quads > 0)
             _parts.push_back({layer % 2 == 0 ? Look::Boxes : Look::Any, first, quads});
@@ -97,8 +96,13 @@ void CanvasPainter::AddPart(Look look, std::size_t firstQuad, std::size_t quads)
 {
     _parts.push_back({look, _indexData.size() / QuadCorners.size(), quads});
     for (std::size_t quad = firstQuad; quad < firstQuad + quads; ++quad)
-        for (const std::uint32_t corner : QuadCorners)
-            _indexData.push_back(static_cast<std::uint32_t>(quad * 4) + corner);
+        AddQuad(quad);
+}
+
+void CanvasPainter::AddQuad(std::size_t quad)
+{
+    for (const std::uint32_t corner : QuadCorners)
+        _indexData.push_back(static_cast<std::uint32_t>(quad * 4) + corner);
 }
 
 void CanvasPainter::Draw(Gpu& gpu, std::span<const CanvasBatch::Run> runs, const Mat4& viewProjection,

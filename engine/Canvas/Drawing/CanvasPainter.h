@@ -45,6 +45,8 @@ private:
 
     void Regroup(const CanvasBatch& batch, const CanvasBatch::Run& run);
     void AddPart(Look look, std::size_t firstQuad, std::size_t quads);
+    /// Appends the indices of the batch's quad of that number.
+    void AddQuad(std::size_t quad);
 
     Program _program;
     Program _boxProgram;
