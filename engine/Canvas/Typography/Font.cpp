@@ -2,7 +2,7 @@
 
 #include "engine/Assets/Assets.h"
 #include "engine/Canvas/Typography/DistanceField.h"
-#include "engine/Canvas/Typography/Utf8.h"
+#include "engine/Canvas/Typography/PairKerning.h"
 #include "engine/Device/Surface.h"
 
 #include <SDL_ttf.h>
@@ -15,11 +15,6 @@ namespace
 
 /// Letters are drawn twice as large as their distance fields.
 constexpr int EmPixels = 2 * Font::FieldPixels;
-/// Kerning is measured on a face this large, so that rounding to its pixels stays far below what the eye sees.
-constexpr int KerningEmPixels = 2048;
-/// Stands on both sides of a measured pair, so that ink reaching past a letter's advance does not count. Nothing in
-/// the font kerns against it.
-constexpr std::string_view KerningFence = "|";
 
 struct Metrics
 {
@@ -43,13 +38,6 @@ TTF_Font* OpenFace(const std::string& contents, int pixels)
     if (font)
         TTF_SetFontHinting(font, TTF_HINTING_NONE);
     return font;
-}
-
-int WidthOf(TTF_Font* font, const std::string& text)
-{
-    int width = 0;
-    TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
-    return width;
 }
 
 /// The part of a picture that holds all its ink.
@@ -77,33 +65,23 @@ Picture Trimmed(const Picture& picture)
 
 struct Font::Face
 {
-    explicit Face(std::string fileContents) : contents(std::move(fileContents))
+    explicit Face(std::string fileContents) : contents(std::move(fileContents)), pairs(contents)
     {
         TTF_Init();
         font = OpenFace(contents, EmPixels);
-        kerningFont = OpenFace(contents, KerningEmPixels);
     }
     ~Face()
     {
-        TTF_CloseFont(kerningFont);
         TTF_CloseFont(font);
         TTF_Quit();
     }
 
-    /// Pixels of `kerningFont`: the text between two fences is shaped with the font's kerning, so what its width
-    /// lacks of its letters' own widths is what the pair closes up.
-    int FencedWidth(std::u32string_view letters) const
-    {
-        std::string text(KerningFence);
-        for (const char32_t letter : letters)
-            AppendLetter(text, letter);
-        return WidthOf(kerningFont, text.append(KerningFence));
-    }
+    std::uint16_t GlyphOf(char32_t letter) const { return std::uint16_t(TTF_GlyphIsProvided32(font, letter)); }
 
-    /// The font reads from these for as long as it is open.
+    /// The font and its pairs read from these for as long as it is open.
     std::string contents;
+    PairKerning pairs;
     TTF_Font* font = nullptr;
-    TTF_Font* kerningFont = nullptr;
 };
 
 std::unique_ptr<Font> Font::Load(Assets& assets, const std::string& path)
@@ -113,7 +91,7 @@ std::unique_ptr<Font> Font::Load(Assets& assets, const std::string& path)
 
 Font::Font(std::string fileContents, const std::string& path) : _face(std::make_unique<Face>(std::move(fileContents)))
 {
-    if (!_face->font || !_face->kerningFont)
+    if (!_face->font)
         throw ContentError(fmt::format("{}{}: {}", path, Extension, TTF_GetError()));
     _capHeight = float(MetricsOf(_face->font, 'H').top) / EmPixels;
 }
@@ -132,12 +110,7 @@ float Font::Kerning(char32_t left, char32_t right) const
 {
     const auto [entry, isNew] = _kernings.try_emplace(std::uint64_t(left) << 32 | right);
     if (isNew)
-    {
-        const int together = _face->FencedWidth(std::u32string{left, right});
-        const int apart = _face->FencedWidth(std::u32string{left}) + _face->FencedWidth(std::u32string{right}) -
-                          _face->FencedWidth(std::u32string{});
-        entry->second = float(together - apart) / KerningEmPixels;
-    }
+        entry->second = _face->pairs.Between(_face->GlyphOf(left), _face->GlyphOf(right));
     return entry->second;
 }
 
