@@ -8,7 +8,7 @@ namespace Engine
 class Physics;
 
 /// Lays its object on whatever is straight below the object's parent: the mark by which a player aims a landing.
-/// The object's own look is the shadow. It shrinks with height, and to nothing over a void.
+/// The object's own look is the shadow. It shrinks with height, to nothing over a void, and draws in from an edge.
 class BlobShadow : public Component
 {
 public:
@@ -17,6 +17,8 @@ public:
 
 private:
     void OnLateUpdate(float seconds) override;
+    /// How much of the look's radius lies on the ground all round its middle.
+    float ShareOnGround(Vec3 middle, Quat lying, float radius) const;
 
     Physics* _physics = nullptr;
     float _reach = 30;

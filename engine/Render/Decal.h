@@ -12,6 +12,8 @@ class Decal final : public Drawable
 public:
     void Describe(Fields& fields) override { fields("shape", _shape)("radius", _radius)("color", _color); }
     void AddTo(DrawList& list, Quat cameraRotation) const override;
+    /// At its object's scale of one.
+    float Radius() const { return _radius; }
 
 private:
     SplatShape _shape = SplatShape::Blob;

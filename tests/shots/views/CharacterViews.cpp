@@ -48,6 +48,8 @@ TEST(Character, Shadow)
     studio.Spawn(R"({"position": [0, -0.5, 0], "Collider": {"size": [9, 1, 6]}, "MeshRenderer": {"mesh":
                      {"shape": "Box", "size": [9, 1, 6], "color": "#6fd843", "pattern": "Checks"}}})");
     studio.Get<Spawner>().Spawn("Player/Character", {.position = Vec3(-1.5f, 0, 0)});
+    // Its shadow draws in from the edge, over which it would hang.
+    studio.Get<Spawner>().Spawn("Player/Character", {.position = Vec3(4.2f, 0, -1)});
     auto& jumper = studio.Get<Spawner>().Spawn<CharacterActor>("Player/Character", {.position = Vec3(1.5f, 0, 0)});
     studio.Run(0.3f);
     jumper.Launch({0, 10, 0});
