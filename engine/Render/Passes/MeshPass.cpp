@@ -23,6 +23,9 @@ constexpr float SmallestCaster = 0.03f;
 /// Characters are costly, and have a blob of shadow besides.
 constexpr float SmallestSkinnedCaster = 0.13f;
 constexpr float LargestCoarse = 0.3f;
+/// Metres of radius up to which a model that the eye is inside is left out, rather than fill the view from within: a
+/// runner that a wall has pushed the camera into. Larger ones, the ground or a tunnel, are seen from inside.
+constexpr float LargestPassedThrough = 3;
 
 /// Metres from which a coarse curve strays from the true one by about a pixel.
 constexpr float CoarseDistance = 9;
@@ -103,7 +106,8 @@ void MeshPass::DrawOpaque(std::span<const Model> models, const Setting& setting)
         const float distance = model.bounds.DistanceTo(setting.view.pose.position);
         const float size = ApparentSize(model, setting.view);
         if (!frustum.Touches(model.bounds) || size < SmallestDrawn ||
-            distance * DensityOf(setting.environment.fog) > FogReach)
+            distance * DensityOf(setting.environment.fog) > FogReach ||
+            (distance < setting.view.lens.nearClip && glm::length(model.bounds.HalfSize()) <= LargestPassedThrough))
             continue;
 
         const bool shadowed = setting.shadows && shadowBox.Touches(model.bounds);

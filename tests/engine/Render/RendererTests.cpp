@@ -50,6 +50,23 @@ TEST_F(Drawing, CopiesOfAMeshShareADrawCallAndWhatIsOutOfSightCostsNone)
     EXPECT_EQ(renderer.DrawCalls(), 3);
 }
 
+TEST_F(Drawing, ASmallModelThatTheEyeIsInsideIsLeftOutButTheGroundIsNot)
+{
+    // Each model has a face in front of the eye and another behind it, so that its bounds hold the eye.
+    const auto around = [&](float apart, float width) -> Object&
+    {
+        return rig.Spawn(fmt::format(R"({{"position": [0, 0, -5], "MeshRenderer": {{"castsShadow": false, "mesh": {{
+            "color": "#ff0000", "glow": 1, "parts": [{{"shape": "Box", "size": [{1}, {1}, 0.1], "position": [0, 0, {0}]}},
+                                                     {{"shape": "Box", "size": [{1}, {1}, 0.1], "position": [0, 0, -{0}]}}]}}}}}})",
+                                     apart, width));
+    };
+    Object& runner = around(0.5f, 0.6f);
+    EXPECT_EQ(Middle(), Black);
+    runner.Destroy();
+    around(3, 8);
+    EXPECT_EQ(Middle(), Red);
+}
+
 TEST_F(Drawing, APatternShowsWhetherTheMeshOrItsMaterialWearsIt)
 {
     const auto printed = [&](std::string_view recipe)
