@@ -38,36 +38,48 @@ std::uint32_t TableAt(std::string_view file, std::string_view tag)
     return 0;
 }
 
-/// The glyph's place in a coverage table, or -1 where it is not covered.
-int CoverageIndex(std::string_view file, std::uint64_t at, std::uint16_t glyph)
+/// The place of the record that starts with the glyph, among `count` records of `size` bytes in the glyphs' order, or
+/// -1 where none does.
+int FindGlyph(std::string_view file, std::uint64_t first, std::uint32_t count, std::uint64_t size, std::uint16_t glyph)
 {
-    const std::uint32_t format = U16(file, at);
-    const std::uint32_t count = U16(file, at + 2);
-    // Both formats list their glyphs in order, so a search halves what is left at each step.
     std::uint32_t low = 0;
     std::uint32_t high = count;
     while (low < high)
     {
         const std::uint32_t middle = (low + high) / 2;
-        if (format == 1)
-        {
-            const std::uint32_t listed = U16(file, at + 4 + 2 * std::uint64_t(middle));
-            if (listed == glyph)
-                return int(middle);
-            (listed < glyph ? low = middle + 1 : high = middle);
-        }
-        else if (format == 2)
-        {
-            const std::uint64_t range = at + 4 + 6 * std::uint64_t(middle);
-            if (glyph < U16(file, range))
-                high = middle;
-            else if (glyph > U16(file, range + 2))
-                low = middle + 1;
-            else
-                return int(U16(file, range + 4) + glyph - U16(file, range));
-        }
+        const std::uint32_t listed = U16(file, first + size * middle);
+        if (listed == glyph)
+            return int(middle);
+        if (listed < glyph)
+            low = middle + 1;
         else
-            return -1;
+            high = middle;
+    }
+    return -1;
+}
+
+/// The glyph's place in a coverage table, or -1 where it is not covered.
+int CoverageIndex(std::string_view file, std::uint64_t at, std::uint16_t glyph)
+{
+    const std::uint32_t format = U16(file, at);
+    const std::uint32_t count = U16(file, at + 2);
+    if (format == 1)
+        return FindGlyph(file, at + 4, count, 2, glyph);
+    if (format != 2)
+        return -1;
+    // Ranges of glyphs, in order, each with the place of its first glyph.
+    std::uint32_t low = 0;
+    std::uint32_t high = count;
+    while (low < high)
+    {
+        const std::uint32_t middle = (low + high) / 2;
+        const std::uint64_t range = at + 4 + 6 * std::uint64_t(middle);
+        if (glyph < U16(file, range))
+            high = middle;
+        else if (glyph > U16(file, range + 2))
+            low = middle + 1;
+        else
+            return int(U16(file, range + 4) + glyph - U16(file, range));
     }
     return -1;
 }
@@ -182,21 +194,11 @@ std::int16_t PairKerning::AdvanceIn(const Subtable& subtable, std::uint16_t left
             return 0;
         const std::uint64_t pairs = at + U16(_file, at + 10 + 2 * std::uint64_t(index));
         const std::uint64_t size = 2 + values;
-        std::uint32_t low = 0;
-        std::uint32_t high = U16(_file, pairs);
-        while (low < high)
-        {
-            const std::uint32_t middle = (low + high) / 2;
-            const std::uint64_t record = pairs + 2 + size * middle;
-            const std::uint32_t second = U16(_file, record);
-            if (second == right)
-            {
-                matched = true;
-                return AdvanceOf(_file, record + 2, firstFormat);
-            }
-            (second < right ? low = middle + 1 : high = middle);
-        }
-        return 0;
+        const int second = FindGlyph(_file, pairs + 2, U16(_file, pairs), size, right);
+        if (second < 0)
+            return 0;
+        matched = true;
+        return AdvanceOf(_file, pairs + 2 + size * std::uint64_t(second) + 2, firstFormat);
     }
     if (U16(_file, at) != 2)
         return 0;
