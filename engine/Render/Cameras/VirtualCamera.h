@@ -36,7 +36,10 @@ private:
     void OnActivate() override;
     void OnDeactivate() override;
 
-    void Trail(Vec3 target, float seconds);
+    /// Whether the view cuts to the target rather than trailing it.
+    bool Trail(Vec3 target, float seconds);
+    /// Degrees by which the view swings up over the target, out of a wall's way.
+    float Rise(Vec3 target, float seconds);
     Vec3 KeepClear(Vec3 target, Vec3 wanted, float seconds);
 
     /// From the followed target, in its frame, and the degrees by which the view looks further down than it does.
@@ -56,6 +59,7 @@ private:
     Vec3 _lag{0};
     /// The share of the way from the target to the wanted place that walls allow.
     float _reach = 1;
+    float _rise = 0;
 };
 
 } // namespace Engine

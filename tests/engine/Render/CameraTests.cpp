@@ -72,4 +72,22 @@ TEST_F(Cameras, AFollowerComesInFrontOfAWallAtOnceAndBacksOutGently)
     EXPECT_NEAR(eye.Position().z, -6, 0.01f);
 }
 
+TEST_F(Cameras, AFollowerRisesOverALowWallBehindItsTargetAndSettlesOnceItIsGone)
+{
+    rig.Frames();
+    Object& wall = rig.Spawn(R"({"position": [0, 0, -4], "Collider": {"size": [9, 2, 2]}})");
+    rig.Frames();
+    EXPECT_GT(eye.Position().z, -2.7f);
+    rig.Run(2);
+    // Over the wall rather than pressed against the target's back, and looking down at it.
+    EXPECT_GT(eye.Position().y, 2.5f);
+    EXPECT_NEAR(glm::distance(eye.Position(), target.Position()), 6, 0.01f);
+    EXPECT_LT((eye.Rotation() * Axis::Forward).y, -0.3f);
+
+    wall.DestroyNow();
+    rig.Run(3);
+    EXPECT_NEAR(eye.Position().y, 0, 0.01f);
+    EXPECT_NEAR(eye.Position().z, -6, 0.01f);
+}
+
 } // namespace
