@@ -22,7 +22,8 @@ void NormalMovement::Describe(Fields& fields)
     fields("speed", _speed)("startTime", _startTime)("stopTime", _stopTime);
     fields("airControl", _airControl)("turnRate", _turnRate);
     fields("jumpHeight", _jumpHeight)("jumpTime", _jumpTime)("airJumpHeight", _airJumpHeight)("airJumps", _airJumps);
-    fields("fallGravity", _fallGravity)("releaseGravity", _releaseGravity)("maxFallSpeed", _maxFallSpeed);
+    fields("fallGravity", _fallGravity)("releaseGravity", _releaseGravity)("firmRise", _firmRise);
+    fields("maxFallSpeed", _maxFallSpeed);
     fields("coyoteTime", _coyoteTime)("bufferTime", _bufferTime);
     for (const auto& [name, value] : {std::pair{"speed", _speed},
                                       {"startTime", _startTime},
@@ -54,6 +55,7 @@ void NormalMovement::OnUpdateState(const CharacterIntent& intent, float seconds)
     _coyote -= seconds;
     _buffer -= seconds;
     _rise -= seconds;
+    _firm -= seconds;
 }
 
 void NormalMovement::Run(Vec3 direction, float seconds)
@@ -79,7 +81,7 @@ void NormalMovement::Fall(bool jumpReleased, float seconds)
         return;
 
     Vec3 velocity = actor.OwnVelocity();
-    const float weight = velocity.y <= 0 ? _fallGravity : jumpReleased && _rise >= 0 ? _releaseGravity : 1;
+    const float weight = velocity.y <= 0 ? _fallGravity : jumpReleased && _rise >= 0 && _firm < 0 ? _releaseGravity : 1;
     velocity.y = std::max(velocity.y - RisingGravity() * weight * seconds, -_maxFallSpeed);
     actor.SetOwnVelocity(velocity);
 }
@@ -118,6 +120,7 @@ void NormalMovement::Jump(float height, float seconds)
     actor.ForceNotGrounded(1);
 
     _rise = lifted ? -1 : takeOff / gravity;
+    _firm = _firmRise;
     _coyote = _buffer = -1;
 }
 

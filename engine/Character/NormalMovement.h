@@ -41,7 +41,8 @@ private:
     float _airJumpHeight = 2;
     int _airJumps = 1;
     float _fallGravity = 1.4f;    ///< Times the rising gravity, on the way down,
-    float _releaseGravity = 2.6f; ///< and on the way up once the button is let go.
+    float _releaseGravity = 2.6f; ///< and on the way up once the button is let go,
+    float _firmRise = 0.15f;      ///< but not in the first seconds of the rise, so that a tap still clears a gap.
     float _maxFallSpeed = 28;
     float _coyoteTime = 0.1f; ///< Seconds after leaving an edge in which a jump is still one from the ground.
     float _bufferTime = 0.1f; ///< Seconds for which a jump that cannot be made yet is remembered.
@@ -49,7 +50,8 @@ private:
     // Seconds left of each; negative once it is over.
     float _coyote = -1;
     float _buffer = -1;
-    float _rise = -1; ///< Of the character's own jump, which alone can be cut short.
+    float _rise = -1; ///< Of the character's own jump, which alone can be cut short,
+    float _firm = -1; ///< and of its part that cannot.
     int _airJumpsMade = 0;
 };
 

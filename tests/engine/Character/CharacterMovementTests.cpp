@@ -71,7 +71,7 @@ TEST_P(CharacterMovementTest, JumpsEquallyHighAndFar)
     EXPECT_EQ(airJumps, 1);
 }
 
-TEST_P(CharacterMovementTest, ATapJumpsLowButAnAIsJumpIsNeverCutShort)
+TEST_P(CharacterMovementTest, ATapJumpsLowerYetClearsAGapButAnAIsJumpIsNeverCutShort)
 {
     Floor();
     Enter();
@@ -79,7 +79,7 @@ TEST_P(CharacterMovementTest, ATapJumpsLowButAnAIsJumpIsNeverCutShort)
     rig.Frames();
     input->jump = false;
     rig.Run(0.03f);
-    EXPECT_NEAR(FlyOut(), 0.9f, 0.15f);
+    EXPECT_NEAR(FlyOut(), 1.55f, 0.1f);
 
     rig.App().Components().Add<JumpOnce>("JumpOnce");
     actor = rig.Spawn(R"({"template": "Player/Character", "JumpOnce": {}})").Get<CharacterActor>();
