@@ -1,5 +1,6 @@
 #include "engine/Canvas/Drawing/CanvasAtlas.h"
 
+#include "engine/Canvas/Graphics/Sprite.h"
 #include "engine/Canvas/Typography/Font.h"
 
 #include <algorithm>
@@ -34,24 +35,26 @@ CanvasAtlas::CanvasAtlas(SpriteDrawer drawSprite)
 {
 }
 
+// Once there is no room, something new is not drawn for nothing: it waits for the atlas to be cleared or grown.
+
 const CanvasAtlas::Glyph& CanvasAtlas::Find(const Font& font, char32_t letter)
 {
-    const auto [entry, isNew] = _glyphs.try_emplace({&font, letter});
-    if (isNew)
-    {
-        const Font::Glyph glyph = font.Draw(letter);
-        entry->second = {.place = Add(glyph.field), .bounds = glyph.bounds};
-    }
-    return entry->second;
+    static const Glyph Unplaced{};
+    const auto known = _glyphs.find({&font, letter});
+    if (known != _glyphs.end() || _full)
+        return known != _glyphs.end() ? known->second : Unplaced;
+    const Font::Glyph glyph = font.Draw(letter);
+    return _glyphs.try_emplace({&font, letter}, Glyph{.place = Add(glyph.field), .bounds = glyph.bounds}).first->second;
 }
 
 const Area& CanvasAtlas::Find(const Sprite& sprite, float pixels)
 {
-    const int size = RoundUpSize(pixels);
-    const auto [entry, isNew] = _sprites.try_emplace({&sprite, size});
-    if (isNew)
-        entry->second = Add(_drawSprite(sprite, size));
-    return entry->second;
+    static const Area Unplaced{};
+    const int size = sprite.largest > 0 ? std::min(RoundUpSize(pixels), sprite.largest) : RoundUpSize(pixels);
+    const auto known = _sprites.find({&sprite, size});
+    if (known != _sprites.end() || _full)
+        return known != _sprites.end() ? known->second : Unplaced;
+    return _sprites.try_emplace({&sprite, size}, Add(_drawSprite(sprite, size))).first->second;
 }
 
 void CanvasAtlas::Clear()

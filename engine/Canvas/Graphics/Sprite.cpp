@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Engine
 {
 namespace
@@ -30,7 +32,15 @@ std::unique_ptr<Sprite> Sprite::Load(Assets& assets, const std::string& path)
 {
     if (assets.Exists(path, ".svg"))
         return std::make_unique<Sprite>(FromSvg(assets.ReadFile(path, ".svg"), path));
-    if (const Json file = assets.ReadJson(path); file.Find("box") || file.Find("framing"))
+    const Json file = assets.ReadJson(path);
+    if (const Json* picture = file.Find("picture"))
+    {
+        Sprite sprite = FromSvg(assets.ReadFile(picture->AsString(), ".svg"), picture->AsString());
+        if (const Json* largest = file.Find("largest"))
+            sprite.largest = static_cast<int>(std::clamp<std::int64_t>(largest->AsInteger(), 0, 1 << 14));
+        return std::make_unique<Sprite>(std::move(sprite));
+    }
+    if (file.Find("box") || file.Find("framing"))
         return std::make_unique<Sprite>(FromJson<Sprite>(file, {.file = path, .assets = &assets}));
     return std::make_unique<Sprite>(Sprite{.mesh = assets.Load<Mesh>(path)});
 }

@@ -1,3 +1,5 @@
+#include "engine/Canvas/Drawing/CanvasAtlas.h"
+#include "engine/Canvas/Graphics/Sprite.h"
 #include "engine/Device/Picture.h"
 #include "engine/Device/Window.h"
 #include "engine/Render/Renderer.h"
@@ -112,6 +114,32 @@ TEST_F(CanvasDrawing, SpritesKeepShowingAfterMoreHaveComeAndGoneThanTheAtlasHold
         Show(fmt::format(R"({{"Rect": {{"size": 800}}, "Image": {{"sprite": "Halves {}"}}}})", i)).DestroyNow();
         EXPECT_THAT(At(100, 90), ElementsAre(255, 0, 0)) << i;
     }
+}
+
+TEST_F(CanvasDrawing, TheAtlasDrawsNothingNewOnceFullAndASoftPictureNoLargerThanItNeeds)
+{
+    int drawn = 0;
+    CanvasAtlas atlas(
+        [&](const Sprite&, int pixels)
+        {
+            ++drawn;
+            return Picture(pixels, pixels);
+        });
+    const std::array<Sprite, 6> sprites{};
+    for (const Sprite& sprite : sprites)
+        atlas.Find(sprite, 1000);
+    // Four of the largest fill the first texture; the fifth finds no room, and the sixth is not drawn at all.
+    EXPECT_TRUE(atlas.IsFull());
+    EXPECT_EQ(drawn, 5);
+    EXPECT_EQ(atlas.Find(sprites[5], 1000).Size(), Vec2(0));
+
+    atlas.Clear();
+    EXPECT_GT(atlas.Find(sprites[5], 1000).Size().x, 1000);
+    EXPECT_FALSE(atlas.IsFull());
+
+    // A soft picture is drawn no larger than it needs, however large it is shown.
+    const Sprite glow{.largest = 200};
+    EXPECT_EQ(atlas.Find(glow, 1000).Size(), Vec2(200));
 }
 
 TEST_F(CanvasDrawing, TheWorldIsNotDrawnWhileAnOpaqueScreenCoversAllOfIt)
