@@ -113,7 +113,7 @@ void MeshPass::DrawOpaque(std::span<const Model> models, const Setting& setting)
         const bool shadowed = setting.shadows && shadowBox.Touches(model.bounds);
         const bool coarse = distance > CoarseDistance && size < LargestCoarse;
         const MeshDetail detail = coarse ? MeshDetail::Coarse : MeshDetail::Normal;
-        UploadedMesh& mesh = _cache.Get(model.meshes, setting.shadows ? detail : MeshDetail::Fine);
+        UploadedMesh& mesh = _cache.Get(model.meshes, setting.shadows ? detail : setting.alone);
         const Shader shader = ShaderFor(model, mesh, shadowed);
         const std::size_t solid = TintOf(model).a < 1 ? 0 : mesh.opaqueCount;
         const std::size_t clear = mesh.opaqueCount + mesh.transparentCount - solid;

@@ -24,8 +24,10 @@ public:
         const Environment& environment;
         /// Seconds, for patterns that scroll.
         double time = 0;
-        /// None for a model shown by itself, which is drawn in the finest detail instead.
+        /// None for a model shown by itself,
         const ShadowMap* shadows = nullptr;
+        /// which is drawn in this detail instead.
+        MeshDetail alone = MeshDetail::Fine;
     };
 
     MeshPass(Gpu& gpu, ShaderLibrary& shaders, MeshCache& cache) : _gpu(gpu), _shaders(shaders), _cache(cache) {}

@@ -7,6 +7,13 @@
 
 namespace Engine
 {
+namespace
+{
+
+/// Pixels high.
+constexpr int LargestIcon = 256;
+
+} // namespace
 
 const RenderTarget& Painter::PaintWorld(DrawList& list, const CameraView& view, const Environment& environment,
                                         std::optional<Color> background, double time)
@@ -34,7 +41,9 @@ const RenderTarget& Painter::PaintAlone(DrawList& list, const CameraView& view, 
     environment.fog.enabled = false;
     environment.lighting.sunRotation = view.pose.rotation * FromEuler({30, 28, 0});
     Measure(list.models);
-    const MeshPass::Setting setting{view, environment, time};
+    // An icon is too small to show the finest curves, which take long to build the first time.
+    const MeshDetail detail = gpu.TargetSize().y <= LargestIcon ? MeshDetail::Normal : MeshDetail::Fine;
+    const MeshPass::Setting setting{view, environment, time, nullptr, detail};
 
     const RenderTarget& surface = SurfaceLikeTarget(kind);
     Begin(surface, Color().WithAlpha(0));
