@@ -18,6 +18,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+
 // Each plays its scene once, in a process of its own, and its figures are its counters.
 namespace Bench
 {
@@ -164,7 +167,7 @@ Figures OpeningScreens()
     return figures;
 }
 
-/// Budget: 5 % more after 200 parts than after 5. Parts differ, so each figure is taken over the next twenty.
+/// Budget: 5 % more after 200 parts than after 5. Parts differ, so each figure is taken over twenty at a time.
 Figures LongPlay()
 {
     const auto rushThrough = [](MeteredGame& game, int parts)
@@ -198,20 +201,27 @@ Figures LongPlay()
     const double lateHeap = heapOver(old, 20);
 
     // The machine's speed drifts over the minutes between the two, so a second game, five parts in, plays part for part
-    // beside the first, and both are timed through the same moments.
+    // beside the first, and both are timed through the same moments. A burst of load from elsewhere can still fall on
+    // the one more than the other, so they are compared three times over, and the middle comparison is kept.
     MeteredGame young;
     young.Play();
     heapOver(young, 5);
-    for (int part = 0; part < 20; ++part)
+    std::array<std::pair<double, double>, 3> comparisons{};
+    for (auto& [growth, youngFrame] : comparisons)
     {
-        rushThrough(young, 1);
-        rushThrough(old, 1);
+        for (int part = 0; part < 20; ++part)
+        {
+            rushThrough(young, 1);
+            rushThrough(old, 1);
+        }
+        youngFrame = young.TakeCosts().Median();
+        growth = (old.TakeCosts().Median() / youngFrame - 1) * 100;
     }
-    const double youngFrame = young.TakeCosts().Median();
+    std::sort(comparisons.begin(), comparisons.end());
     return {{"heap_MiB", earlyHeap},
             {"heap_growth_percent", (lateHeap / earlyHeap - 1) * 100},
-            {"frame_ms", youngFrame},
-            {"frame_growth_percent", (old.TakeCosts().Median() / youngFrame - 1) * 100},
+            {"frame_ms", comparisons[1].second},
+            {"frame_growth_percent", comparisons[1].first},
             {"parts", LevelOf(old).LevelCompletedCount.Value()}};
 }
 

@@ -4,7 +4,6 @@
 #include "engine/Render/Renderer.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace Engine
 {
@@ -81,26 +80,43 @@ bool VirtualCamera::Trail(Vec3 target, float seconds)
     return false;
 }
 
-/// With no time gone by, as after a cut, the view takes the rise it wants at once.
+/// Looks at most one step either side of the last rise wanted, so that a frame takes few sweeps. After a cut, when no
+/// time has gone by, it goes all the way at once.
 float VirtualCamera::Rise(Vec3 target, float seconds)
 {
     const float length = glm::length(_offset);
-    if (length < _radius)
-        return 0;
+    // Nothing has come close behind the target, which is most of the time: no sweeps at all.
+    if (length < _radius || (_riseStep == 0 && _reach >= EnoughReach && seconds > 0))
+        return _rise = glm::mix(_rise, 0.0f, Smoothing(_recovery, seconds));
     const float pitch = glm::degrees(std::asin(glm::clamp(-(follow->Rotation() * Axis::Forward).y, -1.0f, 1.0f)));
     const int steps = std::clamp(static_cast<int>((SteepestPitch - pitch - _tilt) / RiseStep), 0, RiseSteps);
-
-    // The least rise that leaves the view enough room, or else the one that leaves it the most.
-    float wanted = 0, room = 0;
-    for (int step = 0; step <= steps && room < EnoughReach * length; ++step)
+    const auto roomAt = [&](int step)
     {
-        const float rise = RiseStep * static_cast<float>(step);
-        const Vec3 way = follow->Rotation() * AngleAxis(rise, Axis::Right) * (_offset / length);
-        const std::optional<Hit> wall = _physics->Collision().Sweep({target, _radius}, way, length);
-        const float clear = wall ? wall->distance : length;
-        if (clear > room)
-            std::tie(wanted, room) = std::pair(rise, clear);
+        const Vec3 way = follow->Rotation() * AngleAxis(RiseStep * static_cast<float>(step), Axis::Right) * _offset;
+        const std::optional<Hit> wall = _physics->Collision().Sweep({target, _radius}, way / length, length);
+        return wall ? wall->distance : length;
+    };
+
+    // Towards the least rise that leaves the view enough room, or else towards more room.
+    const float enough = EnoughReach * length;
+    int step = std::min(_riseStep, steps);
+    for (int moves = seconds > 0 ? 1 : RiseSteps; moves > 0; --moves)
+    {
+        const float room = roomAt(step);
+        int next = step;
+        if (room >= enough)
+            next = step > 0 && roomAt(step - 1) >= enough ? step - 1 : step;
+        else if (step < steps && roomAt(step + 1) > room)
+            next = step + 1;
+        else if (step > 0 && roomAt(step - 1) > room)
+            next = step - 1;
+        if (next == step)
+            break;
+        step = next;
     }
+    _riseStep = step;
+
+    const float wanted = RiseStep * static_cast<float>(step);
     _rise = seconds > 0 ? glm::mix(_rise, wanted, Smoothing(wanted > _rise ? RiseRate : _recovery, seconds)) : wanted;
     return _rise;
 }

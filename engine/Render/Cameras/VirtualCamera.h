@@ -60,6 +60,7 @@ private:
     /// The share of the way from the target to the wanted place that walls allow.
     float _reach = 1;
     float _rise = 0;
+    int _riseStep = 0;
 };
 
 } // namespace Engine
