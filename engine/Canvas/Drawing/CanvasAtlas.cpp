@@ -93,7 +93,7 @@ Area CanvasAtlas::Add(const Picture& picture)
     for (int first = 0; first < size.y; first += BandRows)
     {
         const int rows = std::min(BandRows, size.y - first);
-        bytes.assign(static_cast<std::size_t>(size.x * rows * 4), 0);
+        bytes.assign(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(rows) * 4, 0);
         for (int row = std::max(first, 1); row < std::min(first + rows, size.y - 1); ++row)
         {
             std::uint8_t* byte = &bytes[static_cast<std::size_t>((row - first) * size.x + 1) * 4];
