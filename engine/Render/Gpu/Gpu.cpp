@@ -54,7 +54,9 @@ void Gpu::Bind(unsigned framebuffer, glm::ivec2 size, bool hasDepth)
 void Gpu::SetState(DrawState state)
 {
     Switch(GL_DEPTH_TEST, state.depth != DrawState::Depth::Ignore);
-    glDepthFunc(state.depth == DrawState::Depth::Overwrite ? GL_ALWAYS : GL_LEQUAL);
+    glDepthFunc(state.depth == DrawState::Depth::Overwrite      ? GL_ALWAYS
+                : state.depth == DrawState::Depth::TestAndWrite ? GL_LESS
+                                                                : GL_LEQUAL);
     glDepthMask(state.depth == DrawState::Depth::TestAndWrite || state.depth == DrawState::Depth::Overwrite);
     Switch(GL_BLEND, state.blends);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

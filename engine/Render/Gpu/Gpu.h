@@ -18,7 +18,9 @@ struct DrawState
     enum class Depth
     {
         Ignore,
+        /// Passes what lies no farther than the nearest so far.
         Test,
+        /// Passes only what lies nearer, so that of two at one depth the first drawn stays.
         TestAndWrite,
         /// Writes whatever lies there.
         Overwrite

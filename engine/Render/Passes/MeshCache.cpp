@@ -29,7 +29,12 @@ UploadedMesh::UploadedMesh(const Geometry& geometry)
                             { return vertex.finish.x != 0 && vertex.patternColor.a != 0; })),
       bones(geometry.bones)
 {
-    std::vector<std::uint32_t> all = geometry.opaque;
+    std::vector<std::uint32_t> all;
+    all.reserve(2 * geometry.opaque.size() + geometry.transparent.size());
+    for (std::size_t end = geometry.opaque.size(); end > 0; end -= 3)
+        all.insert(all.end(), geometry.opaque.begin() + static_cast<std::ptrdiff_t>(end) - 3,
+                   geometry.opaque.begin() + static_cast<std::ptrdiff_t>(end));
+    all.insert(all.end(), geometry.opaque.begin(), geometry.opaque.end());
     all.insert(all.end(), geometry.transparent.begin(), geometry.transparent.end());
     indices.Upload(all);
     vertices.Upload(geometry.vertices);

@@ -23,7 +23,9 @@ enum class MeshDetail
     Fine
 };
 
-/// Triangles on the graphics card: the opaque ones, then the transparent.
+/// Triangles on the graphics card: the opaque ones from last to first, then the opaque ones in order, then the
+/// transparent. A mesh is built from its base up, so drawn backwards what lies on top hides the rest before it is
+/// shaded; a model fading out blends its triangles in their own order.
 struct UploadedMesh
 {
     explicit UploadedMesh(const Geometry& geometry);

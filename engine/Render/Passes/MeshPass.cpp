@@ -120,7 +120,7 @@ void MeshPass::DrawOpaque(std::span<const Model> models, const Setting& setting)
         if (solid > 0)
             _opaque.push_back({&model, &mesh, shader, distance, 0, solid});
         if (clear > 0)
-            _transparent.push_back({&model, &mesh, shader, distance, solid, clear});
+            _transparent.push_back({&model, &mesh, shader, distance, mesh.opaqueCount + solid, clear});
     }
     GroupByMesh();
     _gpu.SetState({.depth = DrawState::Depth::TestAndWrite, .cullsBackFaces = true});

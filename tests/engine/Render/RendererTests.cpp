@@ -67,6 +67,14 @@ TEST_F(Drawing, ASmallModelThatTheEyeIsInsideIsLeftOutButTheGroundIsNot)
     EXPECT_EQ(Middle(), Red);
 }
 
+TEST_F(Drawing, OfTwoPartsInOnePlaceTheLaterShows)
+{
+    // A mesh's solid triangles are drawn from its last part to its first, so that what lies on top hides the rest.
+    rig.Spawn(R"({"MeshRenderer": {"castsShadow": false, "mesh": {"glow": 1, "parts": [
+        {"shape": "Box", "color": "#0000ff"}, {"shape": "Box", "color": "#ff0000"}]}}})");
+    EXPECT_EQ(Middle(), Red);
+}
+
 TEST_F(Drawing, APatternShowsWhetherTheMeshOrItsMaterialWearsIt)
 {
     const auto printed = [&](std::string_view recipe)
@@ -75,6 +83,8 @@ TEST_F(Drawing, APatternShowsWhetherTheMeshOrItsMaterialWearsIt)
         rig.Frames();
         const Picture picture = renderer.CaptureWindow();
         block.Destroy();
+        // Gone by the next block's frame, where it would stand in the same place.
+        rig.Frames();
         return std::count_if(picture.pixels.begin(), picture.pixels.end(), [](Pixel pixel) { return pixel.b > 100; });
     };
     EXPECT_EQ(printed(R"({"MeshRenderer": {"mesh": "Block"}})"), 0);
