@@ -69,18 +69,33 @@ void Renderer::DrawWindow(glm::ivec2 size)
 {
     Gpu& gpu = _painter->gpu;
     const std::int64_t callsBefore = gpu.DrawCalls();
+    const Camera* camera = MainCamera();
+
+    // The world goes to the driver before the screens are built, so that a driver that draws in software draws it
+    // meanwhile; unless the screens hid it in the last frame, as they then most likely do again.
+    std::optional<PaintedWorld> world;
+    if (camera && !worldHidden)
+    {
+        gpu.SetWindowTarget(size);
+        world = PaintWorld(*camera, size);
+        gpu.Flush();
+    }
     FrameStarted.Emit(gpu);
 
     gpu.SetWindowTarget(size);
-    if (const Camera* camera = MainCamera())
+    if (camera)
     {
         if (worldHidden)
             gpu.Clear(environment.sky.horizon.ToVec4());
         else
         {
-            const RenderTarget& world = PaintWorld(*camera, size);
+            if (world)
+                gpu.SetTarget(*world->surface);
+            else
+                world = PaintWorld(*camera, size);
+            WorldDrawn.Emit(gpu, world->view);
             gpu.SetWindowTarget(size);
-            _painter->Present(world);
+            _painter->Present(*world->surface);
         }
         for (const Handle<Camera>& overlay : camera->Stack())
             if (overlay && overlay->IsActive())
@@ -94,14 +109,12 @@ void Renderer::DrawWindow(glm::ivec2 size)
     _drawCalls = static_cast<int>(gpu.DrawCalls() - callsBefore);
 }
 
-const RenderTarget& Renderer::PaintWorld(const Camera& camera, glm::ivec2 size)
+Renderer::PaintedWorld Renderer::PaintWorld(const Camera& camera, glm::ivec2 size)
 {
     const CameraView view = camera.View(size);
     Gather(_list, stage, stage.offstage, false, view.pose.rotation);
     debug.AddSplats(view, _list.splats);
-    const RenderTarget& surface = _painter->PaintWorld(_list, view, environment, camera.background, _time.now);
-    WorldDrawn.Emit(_painter->gpu, view);
-    return surface;
+    return {&_painter->PaintWorld(_list, view, environment, camera.background, _time.now), view};
 }
 
 void Renderer::WarmUp(const ShaderCollection& collection, std::size_t count)
@@ -155,9 +168,10 @@ Picture Renderer::Capture(const Camera& camera, glm::ivec2 size)
 {
     const RenderTarget target(size);
     _painter->gpu.SetTarget(target);
-    const RenderTarget& surface = PaintWorld(camera, size);
+    const PaintedWorld world = PaintWorld(camera, size);
+    WorldDrawn.Emit(_painter->gpu, world.view);
     _painter->gpu.SetTarget(target);
-    _painter->Present(surface);
+    _painter->Present(*world.surface);
     return _painter->gpu.ReadPicture();
 }
 

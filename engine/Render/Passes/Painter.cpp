@@ -20,7 +20,7 @@ const RenderTarget& Painter::PaintWorld(DrawList& list, const CameraView& view, 
 {
     Measure(list.models);
     const MeshPass::Setting setting{view, environment, time, &_shadows};
-    const RenderTarget& surface = SurfaceLikeTarget(RenderTarget::Kind::ColorAndDepth);
+    const RenderTarget& surface = SurfaceLikeTarget(RenderTarget::Kind::ColorAndDepth, true);
     _shadows.Aim(view, environment.lighting);
     gpu.SetTarget(_shadows.target);
     gpu.ClearDepth();
@@ -45,7 +45,7 @@ const RenderTarget& Painter::PaintAlone(DrawList& list, const CameraView& view, 
     const MeshDetail detail = gpu.TargetSize().y <= LargestIcon ? MeshDetail::Normal : MeshDetail::Fine;
     const MeshPass::Setting setting{view, environment, time, nullptr, detail};
 
-    const RenderTarget& surface = SurfaceLikeTarget(kind);
+    const RenderTarget& surface = SurfaceLikeTarget(kind, false);
     Begin(surface, Color().WithAlpha(0));
     _meshPass.DrawOpaque(list.models, setting);
     _meshPass.DrawTransparent(setting);
@@ -65,14 +65,15 @@ void Painter::Measure(std::span<Model> models)
     }
 }
 
-const RenderTarget& Painter::SurfaceLikeTarget(RenderTarget::Kind kind)
+const RenderTarget& Painter::SurfaceLikeTarget(RenderTarget::Kind kind, bool forWorld)
 {
     const glm::ivec2 size = gpu.TargetSize();
     auto surface =
         std::find_if(_surfaces.begin(), _surfaces.end(),
-                     [&](const Surface& known) { return known.target.Size() == size && known.kind == kind; });
+                     [&](const Surface& known)
+                     { return known.target.Size() == size && known.kind == kind && known.forWorld == forWorld; });
     if (surface == _surfaces.end())
-        surface = _surfaces.insert(surface, {RenderTarget(size, kind), kind});
+        surface = _surfaces.insert(surface, {RenderTarget(size, kind), kind, forWorld});
     surface->idleFrames = 0;
     return surface->target;
 }

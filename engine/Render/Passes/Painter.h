@@ -42,11 +42,13 @@ private:
     {
         RenderTarget target;
         RenderTarget::Kind kind;
+        /// The world's waits to be shown while models are painted alone.
+        bool forWorld;
         int idleFrames = 0;
     };
 
     void Measure(std::span<Model> models);
-    const RenderTarget& SurfaceLikeTarget(RenderTarget::Kind kind);
+    const RenderTarget& SurfaceLikeTarget(RenderTarget::Kind kind, bool forWorld);
     void Begin(const RenderTarget& surface, Color background);
 
     MeshPass _meshPass{gpu, shaders, meshes};
