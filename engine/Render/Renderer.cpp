@@ -69,33 +69,18 @@ void Renderer::DrawWindow(glm::ivec2 size)
 {
     Gpu& gpu = _painter->gpu;
     const std::int64_t callsBefore = gpu.DrawCalls();
-    const Camera* camera = MainCamera();
-
-    // The world goes to the driver before the screens are built, so that a driver that draws in software draws it
-    // meanwhile; unless the screens hid it in the last frame, as they then most likely do again.
-    std::optional<PaintedWorld> world;
-    if (camera && !worldHidden)
-    {
-        gpu.SetWindowTarget(size);
-        world = PaintWorld(*camera, size);
-        gpu.Flush();
-    }
     FrameStarted.Emit(gpu);
 
     gpu.SetWindowTarget(size);
-    if (camera)
+    if (const Camera* camera = MainCamera())
     {
         if (worldHidden)
             gpu.Clear(environment.sky.horizon.ToVec4());
         else
         {
-            if (world)
-                gpu.SetTarget(*world->surface);
-            else
-                world = PaintWorld(*camera, size);
-            WorldDrawn.Emit(gpu, world->view);
+            const RenderTarget& world = PaintWorld(*camera, size);
             gpu.SetWindowTarget(size);
-            _painter->Present(*world->surface);
+            _painter->Present(world);
         }
         for (const Handle<Camera>& overlay : camera->Stack())
             if (overlay && overlay->IsActive())
@@ -109,12 +94,14 @@ void Renderer::DrawWindow(glm::ivec2 size)
     _drawCalls = static_cast<int>(gpu.DrawCalls() - callsBefore);
 }
 
-Renderer::PaintedWorld Renderer::PaintWorld(const Camera& camera, glm::ivec2 size)
+const RenderTarget& Renderer::PaintWorld(const Camera& camera, glm::ivec2 size)
 {
     const CameraView view = camera.View(size);
     Gather(_list, stage, stage.offstage, false, view.pose.rotation);
     debug.AddSplats(view, _list.splats);
-    return {&_painter->PaintWorld(_list, view, environment, camera.background, _time.now), view};
+    const RenderTarget& surface = _painter->PaintWorld(_list, view, environment, camera.background, _time.now);
+    WorldDrawn.Emit(_painter->gpu, view);
+    return surface;
 }
 
 void Renderer::WarmUp(const ShaderCollection& collection, std::size_t count)
@@ -168,10 +155,9 @@ Picture Renderer::Capture(const Camera& camera, glm::ivec2 size)
 {
     const RenderTarget target(size);
     _painter->gpu.SetTarget(target);
-    const PaintedWorld world = PaintWorld(camera, size);
-    WorldDrawn.Emit(_painter->gpu, world.view);
+    const RenderTarget& surface = PaintWorld(camera, size);
     _painter->gpu.SetTarget(target);
-    _painter->Present(*world.surface);
+    _painter->Present(surface);
     return _painter->gpu.ReadPicture();
 }
 

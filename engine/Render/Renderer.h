@@ -2,7 +2,6 @@
 
 #include "engine/Core/Signal.h"
 #include "engine/Render/Cameras/CameraDirector.h"
-#include "engine/Render/Cameras/CameraView.h"
 #include "engine/Render/DebugDraw.h"
 #include "engine/Render/DrawList.h"
 #include "engine/Render/Environment.h"
@@ -11,7 +10,6 @@
 #include "engine/Render/ShaderCollection.h"
 #include "engine/Render/Stage.h"
 
-#include <optional>
 #include <set>
 
 namespace Engine
@@ -43,10 +41,9 @@ public:
     /// frames does not wait for the display at every step.
     bool hurried = false;
 
-    /// Before anything is drawn on the window: the time to upload and to call `DrawModel`. The world may have been
-    /// painted already, and is not yet shown.
+    /// Before any camera draws: the time to upload and to call `DrawModel`.
     Signal<Gpu&> FrameStarted;
-    /// After a base camera's transparent pass, and after `FrameStarted`, with its depth bound.
+    /// After a base camera's transparent pass, with its depth still bound.
     Signal<Gpu&, const CameraView&> WorldDrawn;
     /// For each active overlay camera in the main camera's stack, on the window.
     Signal<Gpu&, const Camera&> OverlayDrawn;
@@ -84,15 +81,8 @@ public:
     Picture CaptureWindow();
 
 private:
-    struct PaintedWorld
-    {
-        const RenderTarget* surface;
-        CameraView view;
-    };
-
     void DrawWindow(glm::ivec2 size);
-    /// All but what `WorldDrawn` adds.
-    PaintedWorld PaintWorld(const Camera& camera, glm::ivec2 size);
+    const RenderTarget& PaintWorld(const Camera& camera, glm::ivec2 size);
     void PaintAlone(const Pose& origin, const ModelFraming& framing, RenderTarget& target, RenderTarget::Kind surface);
 
     const Time& _time;

@@ -95,13 +95,10 @@ void Gpu::Draw(const VertexArray& array, std::size_t count, std::size_t first, s
 
     _queuedIndices += count * instances;
     if (_queuedIndices >= FlushIndices)
-        Flush();
-}
-
-void Gpu::Flush()
-{
-    glFlush();
-    _queuedIndices = 0;
+    {
+        glFlush();
+        _queuedIndices = 0;
+    }
 }
 
 void Gpu::Resolve(const RenderTarget& source)

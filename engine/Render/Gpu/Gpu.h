@@ -50,8 +50,6 @@ public:
 
     /// Draws `count` indices, or vertices of an array without indices, as triangles with the program in use.
     void Draw(const VertexArray& array, std::size_t count, std::size_t first = 0, std::size_t instances = 1);
-    /// Hands over all that is queued, which a driver that draws in software then draws while more is set up.
-    void Flush();
 
     /// Averages the samples of `source` onto the target, which must be of the same size.
     void Resolve(const RenderTarget& source);

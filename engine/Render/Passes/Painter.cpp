@@ -20,7 +20,7 @@ const RenderTarget& Painter::PaintWorld(DrawList& list, const CameraView& view, 
 {
     Measure(list.models);
     const MeshPass::Setting setting{view, environment, time, &_shadows};
-    const RenderTarget& surface = SurfaceLikeTarget(RenderTarget::Kind::ColorAndDepth, true);
+    const RenderTarget& surface = SurfaceLikeTarget(RenderTarget::Kind::ColorAndDepth);
     _shadows.Aim(view, environment.lighting);
     gpu.SetTarget(_shadows.target);
     gpu.ClearDepth();
@@ -45,7 +45,7 @@ const RenderTarget& Painter::PaintAlone(DrawList& list, const CameraView& view, 
     const MeshDetail detail = gpu.TargetSize().y <= LargestIcon ? MeshDetail::Normal : MeshDetail::Fine;
     const MeshPass::Setting setting{view, environment, time, nullptr, detail};
 
-    const RenderTarget& surface = SurfaceLikeTarget(kind, false);
+    const RenderTarget& surface = SurfaceLikeTarget(kind);
     Begin(surface, Color().WithAlpha(0));
     _meshPass.DrawOpaque(list.models, setting);
     _meshPass.DrawTransparent(setting);
@@ -65,15 +65,14 @@ void Painter::Measure(std::span<Model> models)
     }
 }
 
-const RenderTarget& Painter::SurfaceLikeTarget(RenderTarget::Kind kind, bool forWorld)
+const RenderTarget& Painter::SurfaceLikeTarget(RenderTarget::Kind kind)
 {
     const glm::ivec2 size = gpu.TargetSize();
     auto surface =
         std::find_if(_surfaces.begin(), _surfaces.end(),
-                     [&](const Surface& known)
-                     { return known.target.Size() == size && known.kind == kind && known.forWorld == forWorld; });
+                     [&](const Surface& known) { return known.target.Size() == size && known.kind == kind; });
     if (surface == _surfaces.end())
-        surface = _surfaces.insert(surface, {RenderTarget(size, kind), kind, forWorld});
+        surface = _surfaces.insert(surface, {RenderTarget(size, kind), kind});
     surface->idleFrames = 0;
     return surface->target;
 }

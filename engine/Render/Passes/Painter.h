@@ -42,13 +42,11 @@ private:
     {
         RenderTarget target;
         RenderTarget::Kind kind;
-        /// The world's waits to be shown while models are painted alone.
-        bool forWorld;
         int idleFrames = 0;
     };
 
     void Measure(std::span<Model> models);
-    const RenderTarget& SurfaceLikeTarget(RenderTarget::Kind kind, bool forWorld);
+    const RenderTarget& SurfaceLikeTarget(RenderTarget::Kind kind);
     void Begin(const RenderTarget& surface, Color background);
 
     MeshPass _meshPass{gpu, shaders, meshes};

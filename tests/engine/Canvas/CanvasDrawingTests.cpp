@@ -169,12 +169,9 @@ TEST_F(CanvasDrawing, TheWorldIsNotDrawnWhileAnOpaqueScreenCoversAllOfIt)
         EXPECT_GT(renderer.DrawCalls(), 1) << rect << keys;
     }
 
-    // In the frame that the screen comes the world is painted still, as it showed in the last, but it is not shown;
-    // from the next on it is not painted.
     Object* backdrop = showBackdrop(R"({"bleed": true})", "}");
-    EXPECT_THAT(At(100, 50), ElementsAre(0, 0, 255));
-    Draw();
     EXPECT_EQ(renderer.DrawCalls(), 1);
+    EXPECT_THAT(At(100, 50), ElementsAre(0, 0, 255));
     // The frame in which the screen goes shows the world again.
     backdrop->SetActive(false);
     Draw();
