@@ -16,6 +16,8 @@ float FinenessOf(MeshDetail detail)
 {
     if (detail == MeshDetail::Coarse)
         return 0.5f;
+    if (detail == MeshDetail::Far)
+        return 0.25f;
     return detail == MeshDetail::Fine ? 1.7f : 1;
 }
 
@@ -61,7 +63,7 @@ UploadedMesh& MeshCache::Get(MeshSet meshes, MeshDetail detail)
     {
         // Relative for a small mesh, which may well be scaled up.
         const float smallest =
-            detail == MeshDetail::Coarse ? std::min(SmallestCoarsePart, BoundsOf(meshes).Diagonal() / 10) : 0;
+            FinenessOf(detail) < 1 ? std::min(SmallestCoarsePart, BoundsOf(meshes).Diagonal() / 10) : 0;
         Geometry geometry;
         for (const Mesh* mesh : meshes)
             geometry.Add(*mesh, FinenessOf(detail), smallest);

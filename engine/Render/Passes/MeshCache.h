@@ -16,8 +16,10 @@ class Geometry;
 
 enum class MeshDetail
 {
-    /// For the far distance and for casting shadows.
+    /// For the middle distance and for casting shadows.
     Coarse,
+    /// With half as many segments again, for the far distance.
+    Far,
     Normal,
     /// For a model that fills a screen.
     Fine

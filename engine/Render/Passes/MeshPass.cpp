@@ -27,8 +27,10 @@ constexpr float LargestCoarse = 0.3f;
 /// runner that a wall has pushed the camera into. Larger ones, the ground or a tunnel, are seen from inside.
 constexpr float LargestPassedThrough = 3;
 
-/// Metres from which a coarse curve strays from the true one by about a pixel.
+/// Metres from which a coarse curve strays from the true one by about a pixel. Half as many segments stray four times
+/// as far, and so begin four times as far away.
 constexpr float CoarseDistance = 9;
+constexpr float FarDistance = 4 * CoarseDistance;
 
 /// Distance times density at which fog hides all but half a percent.
 constexpr float FogReach = 2.3f;
@@ -58,6 +60,14 @@ float ApparentSize(const Model& model, const CameraView& view)
 Color TintOf(const Model& model)
 {
     return model.material ? model.tint * model.material->tint : model.tint;
+}
+
+MeshDetail DetailFor(float distance, float size)
+{
+    if (distance <= CoarseDistance || size >= LargestCoarse)
+        return MeshDetail::Normal;
+    // A curve strays as far as the thing is large, so the coarsest is for what looks smallest.
+    return distance <= FarDistance || size >= LargestCoarse / 4 ? MeshDetail::Coarse : MeshDetail::Far;
 }
 
 Shader ShaderFor(const Model& model, const UploadedMesh& mesh, bool shadowed)
@@ -111,9 +121,7 @@ void MeshPass::DrawOpaque(std::span<const Model> models, const Setting& setting)
             continue;
 
         const bool shadowed = setting.shadows && shadowBox.Touches(model.bounds);
-        const bool coarse = distance > CoarseDistance && size < LargestCoarse;
-        const MeshDetail detail = coarse ? MeshDetail::Coarse : MeshDetail::Normal;
-        UploadedMesh& mesh = _cache.Get(model.meshes, setting.shadows ? detail : setting.alone);
+        UploadedMesh& mesh = _cache.Get(model.meshes, setting.shadows ? DetailFor(distance, size) : setting.alone);
         const Shader shader = ShaderFor(model, mesh, shadowed);
         const std::size_t solid = TintOf(model).a < 1 ? 0 : mesh.opaqueCount;
         const std::size_t clear = mesh.opaqueCount + mesh.transparentCount - solid;
