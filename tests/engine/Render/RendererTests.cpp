@@ -69,10 +69,22 @@ TEST_F(Drawing, ASmallModelThatTheEyeIsInsideIsLeftOutButTheGroundIsNot)
 
 TEST_F(Drawing, OfTwoPartsInOnePlaceTheLaterShows)
 {
-    // A mesh's solid triangles are drawn from its last part to its first, so that what lies on top hides the rest.
-    rig.Spawn(R"({"MeshRenderer": {"castsShadow": false, "mesh": {"glow": 1, "parts": [
-        {"shape": "Box", "color": "#0000ff"}, {"shape": "Box", "color": "#ff0000"}]}}})");
+    // A mesh's solid triangles are drawn from its last part to its first, so that what lies on top hides the rest; a
+    // model that fades blends them in their own order.
+    const auto spawn = [&](std::string_view tint) -> Object&
+    {
+        return rig.Spawn(fmt::format(R"({{"MeshRenderer": {{"castsShadow": false, "tint": "{}", "mesh": {{"glow": 1,
+            "parts": [{{"shape": "Box", "color": "#0000ff"}}, {{"shape": "Box", "color": "#ff0000"}}]}}}}}})",
+                                     tint));
+    };
+    Object& solid = spawn("#ffffff");
     EXPECT_EQ(Middle(), Red);
+    solid.Destroy();
+    rig.Frames();
+    spawn("#ffffff80");
+    const Pixel faded = Middle();
+    EXPECT_GT(faded.r, 2 * faded.b - 8);
+    EXPECT_GT(faded.b, 0);
 }
 
 TEST_F(Drawing, APatternShowsWhetherTheMeshOrItsMaterialWearsIt)
