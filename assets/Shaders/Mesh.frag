@@ -1,8 +1,5 @@
-uniform vec4 sun;
-
-in vec4 vColor;
-in vec4 vAmbient;
-in vec4 vHaze;
+in vec4 vLit;
+in vec4 vShade;
 in vec2 vShine;
 
 out vec4 pixel;
@@ -16,8 +13,8 @@ float sunlight()
     // Shadows fade out towards the edge of the map.
     vec3 edge = abs(vShadowPoint - 0.5);
     float fade = clamp(max(edge.x, max(edge.y, edge.z)) * 10.0 - 4.0, 0.0, 1.0);
-    // Faces turned from the sun and ground beyond the map need no lookups, which are most of a pixel's cost.
-    if (vAmbient.a == 0.0 || fade == 1.0)
+    // Ground beyond the map needs no lookup, which is most of a pixel's cost.
+    if (fade == 1.0)
         return 1.0;
 
     // The lookup blends the four texels round the point, which softens the edge over a texel.
@@ -28,7 +25,8 @@ float sunlight() { return 1.0; }
 #endif
 
 #ifdef PATTERNED
-in vec4 vPatternColor;
+in vec4 vPatternLit;
+in vec4 vPatternShade;
 in vec4 vPattern;
 
 // How much of this pixel the pattern covers. Each kind gives its distance inside the print, in repeats.
@@ -49,15 +47,13 @@ float pattern()
 
 void main()
 {
-    vec3 color = vColor.rgb;
+    vec4 lit = vLit, shade = vShade;
 #ifdef PATTERNED
-    color = mix(color, vPatternColor.rgb, vPatternColor.a * pattern());
+    float print = pattern();
+    lit = mix(lit, vPatternLit, print);
+    shade = mix(shade, vPatternShade, print);
 #endif
-    float lit = vAmbient.a * sunlight();
-
-    // Shade deepens a colour instead of greying it.
-    color *= mix(0.86 + 0.14 * color, vec3(1.0), clamp(max(lit, vAmbient.r * 4.0 - 2.9), 0.0, 1.0));
-    color *= vAmbient.rgb + sun.rgb * lit;
-    color += smoothstep(0.88, 1.0, vShine.x) * vShine.y * lit * 0.5;
-    pixel = vec4(color * vHaze.a + vHaze.rgb, 1.0) * vColor.a;
+    float sunlit = sunlight();
+    pixel = mix(shade, lit, sunlit);
+    pixel.rgb += smoothstep(0.88, 1.0, vShine.x) * vShine.y * sunlit;
 }

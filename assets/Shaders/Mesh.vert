@@ -29,11 +29,11 @@ uniform vec4 rim;
 uniform vec4 fogColor;
 uniform float fogDensity;
 
-// Light is worked out here, once a vertex, which a software renderer can afford and round toys bear well.
-out vec4 vColor;
-out vec4 vAmbient; // and the share of the sun
-out vec4 vHaze;    // and the share of the surface that shows through it
-out vec2 vShine;   // nearness to the highlight's middle, gloss
+// Light is worked out here, once a vertex, which a software renderer can afford and round toys bear well. Each
+// colour is given as it shows in the sun and in shadow, premultiplied, and a pixel blends the two by its sunlight.
+out vec4 vLit;
+out vec4 vShade;
+out vec2 vShine; // nearness to the highlight's middle, and the highlight's strength
 
 #ifdef SHADOWED
 uniform mat4 sunProjection;
@@ -42,12 +42,14 @@ out vec3 vShadowPoint;
 #endif
 
 #ifdef PATTERNED
-out vec4 vPatternColor;
+out vec4 vPatternLit;
+out vec4 vPatternShade;
 out vec4 vPattern; // place, kind, scroll
 
 const float Dots = 2.0, Stripes = 5.0, Bands = 6.0;
 
-void setPattern(vec3 scale)
+/// The print's colour, and how much of the surface it covers where it lies.
+vec4 setPattern(vec3 scale)
 {
     bool own = materialFinish.x == 0.0;
     float kind = own ? finish.x : materialFinish.x;
@@ -59,12 +61,24 @@ void setPattern(vec3 scale)
     if (kind == Bands) place = vec2(0.0, point.y);
     vPattern = vec4(place, kind, materialPattern.y);
 
-    vPatternColor = own ? patternColor : materialPatternColor;
-    vPatternColor.a *= kind >= Stripes ? 1.0 : min(kind, 1.0) * smoothstep(0.75, 0.98, point.w);
+    vec4 print = own ? patternColor : materialPatternColor;
+    print.a *= kind >= Stripes ? 1.0 : min(kind, 1.0) * smoothstep(0.75, 0.98, point.w);
+    return print;
 }
 #endif
 
-void setLight(vec3 point, vec3 facing)
+vec4 ambient; // and the share of the sun
+vec4 haze;    // and the share of the surface that shows through it
+
+vec4 shown(vec3 color, float alpha, float lit)
+{
+    // Shade deepens a colour instead of greying it.
+    color *= mix(0.86 + 0.14 * color, vec3(1.0), clamp(max(lit, ambient.r * 4.0 - 2.9), 0.0, 1.0));
+    color *= ambient.rgb + sun.rgb * lit;
+    return vec4(color * haze.a + haze.rgb, 1.0) * alpha;
+}
+
+void setLight(vec3 point, vec3 facing, vec4 color, vec3 scaleSquared)
 {
     float gloss = max(finish.y, materialFinish.y) / 255.0;
     float glow = max(finish.z, materialFinish.z) / 255.0;
@@ -72,17 +86,25 @@ void setLight(vec3 point, vec3 facing)
     vec3 toEye = (eye - point) / away;
 
     float sunlit = smoothstep(-0.15, 0.95, dot(facing, toSun));
-    vec3 ambient = mix(fromBelow.rgb, fromAbove.rgb, facing.y * 0.5 + 0.5);
+    vec3 light = mix(fromBelow.rgb, fromAbove.rgb, facing.y * 0.5 + 0.5);
     // A soft light from the viewer keeps a face that is turned from the sun bright and round. It dies away
     // with distance, where the sides of platforms must stand out from their tops.
-    ambient += sun.rgb * max(dot(facing, toEye), 0.0) * (1.0 - sunlit) * mix(0.66, 0.15, smoothstep(4.0, 10.0, away));
-    vAmbient = mix(vec4(ambient, sunlit), vec4(1.0, 1.0, 1.0, 0.0), glow);
+    light += sun.rgb * max(dot(facing, toEye), 0.0) * (1.0 - sunlit) * mix(0.66, 0.15, smoothstep(4.0, 10.0, away));
+    ambient = mix(vec4(light, sunlit), vec4(1.0, 1.0, 1.0, 0.0), glow);
 
     // Floors are always seen at a glance, so the rim spares them.
     float edge = pow(1.0 - clamp(dot(facing, toEye), 0.0, 0.999), 3.0) * (1.0 - facing.y * facing.y) * (1.0 - glow);
     float clear = exp(-away * away * fogDensity * fogDensity);
-    vHaze = vec4(mix(fogColor.rgb, rim.rgb * edge * (1.0 + gloss), clear), clear);
-    vShine = vec2(dot(facing, normalize(toEye + toSun)), gloss);
+    haze = vec4(mix(fogColor.rgb, rim.rgb * edge * (1.0 + gloss), clear), clear);
+
+    vLit = shown(color.rgb, color.a, ambient.a);
+    vShade = shown(color.rgb, color.a, 0.0);
+    vShine = vec2(dot(facing, normalize(toEye + toSun)), gloss * ambient.a * 0.5 * clear * color.a);
+#ifdef PATTERNED
+    vec4 print = setPattern(sqrt(scaleSquared));
+    vPatternLit = mix(vLit, shown(print.rgb, color.a, ambient.a), print.a);
+    vPatternShade = mix(vShade, shown(print.rgb, color.a, 0.0), print.a);
+#endif
 }
 #endif
 
@@ -102,11 +124,7 @@ void main()
     vec3 scaleSquared = rowX.xyz * rowX.xyz + rowY.xyz * rowY.xyz + rowZ.xyz * rowZ.xyz;
     facing = normalize((facing / scaleSquared) * mat3(rowX.xyz, rowY.xyz, rowZ.xyz));
 
-    vColor = vec4(mix(color.rgb, paint.rgb, paint.a), color.a) * tint;
-#ifdef PATTERNED
-    setPattern(sqrt(scaleSquared));
-#endif
-    setLight(world, facing);
+    setLight(world, facing, vec4(mix(color.rgb, paint.rgb, paint.a), color.a) * tint, scaleSquared);
 #ifdef SHADOWED
     vShadowPoint = (sunProjection * vec4(world + (facing * 1.6 + toSun) * texelSize, 1.0)).xyz * 0.5 + 0.5;
 #endif
