@@ -89,8 +89,9 @@ void CanvasTree::Paint(const CanvasNode& node, CanvasBatch& batch)
         {
             node.graphic->Paint(batch, area);
             // A turned rectangle does not fill its bounds.
-            if (node.graphic->IsOpaque() && brush.alpha >= 1 && brush.transform.x.y == 0 && brush.transform.y.x == 0)
-                batch.Cover(brush.transform.Bounds(area).Intersection(brush.mask));
+            if (const float cover = node.graphic->Cover() * brush.alpha;
+                cover > 0 && brush.transform.x.y == 0 && brush.transform.y.x == 0)
+                batch.Cover(brush.transform.Bounds(area).Intersection(brush.mask), cover);
         }
         if (node.mask)
         {

@@ -77,11 +77,7 @@ void Renderer::DrawWindow(glm::ivec2 size)
         if (worldHidden)
             gpu.Clear(environment.sky.horizon.ToVec4());
         else
-        {
-            const RenderTarget& world = PaintWorld(*camera, size);
-            gpu.SetWindowTarget(size);
-            _painter->Present(world);
-        }
+            ShowWorld(*camera, size);
         for (const Handle<Camera>& overlay : camera->Stack())
             if (overlay && overlay->IsActive())
                 OverlayDrawn.Emit(gpu, *overlay);
@@ -92,6 +88,23 @@ void Renderer::DrawWindow(glm::ivec2 size)
     FrameEnding.Emit(gpu);
     _painter->EndFrame();
     _drawCalls = static_cast<int>(gpu.DrawCalls() - callsBefore);
+}
+
+void Renderer::ShowWorld(const Camera& camera, glm::ivec2 size)
+{
+    Gpu& gpu = _painter->gpu;
+    if (!worldStill)
+    {
+        const RenderTarget& world = PaintWorld(camera, size);
+        gpu.SetWindowTarget(size);
+        _painter->Present(world);
+        return;
+    }
+    const RenderTarget* kept = _painter->Kept(size);
+    if (kept == nullptr)
+        kept = &_painter->Keep(PaintWorld(camera, size));
+    gpu.SetWindowTarget(size);
+    gpu.Resolve(*kept);
 }
 
 const RenderTarget& Renderer::PaintWorld(const Camera& camera, glm::ivec2 size)

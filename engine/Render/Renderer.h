@@ -37,6 +37,10 @@ public:
     /// Set from `FrameStarted` for a frame in which something drawn over the world hides all of the window: the base
     /// camera then paints nothing, and only its overlays and what follows them are drawn.
     bool worldHidden = false;
+    /// Set likewise for a frame in which what is drawn over the world dims all of the window, so that little of the
+    /// world shows through: the picture of it drawn in the first such frame then stands for it, and the world is not
+    /// drawn again while it stays dimmed.
+    bool worldStill = false;
     /// While a loading screen is up: several frames are run for each that is drawn, so that work which is spread over
     /// frames does not wait for the display at every step.
     bool hurried = false;
@@ -83,6 +87,7 @@ public:
 private:
     void DrawWindow(glm::ivec2 size);
     const RenderTarget& PaintWorld(const Camera& camera, glm::ivec2 size);
+    void ShowWorld(const Camera& camera, glm::ivec2 size);
     void PaintAlone(const Pose& origin, const ModelFraming& framing, RenderTarget& target, RenderTarget::Kind surface);
 
     const Time& _time;

@@ -47,12 +47,15 @@ void CanvasBatch::BeginCanvas(const Mat4& toSpace, float pixelsPerUnit)
     _pixelsPerUnit = pixelsPerUnit;
     brush = {};
     _covered = {};
+    _dimmed = {};
 }
 
-void CanvasBatch::Cover(const Area& area)
+void CanvasBatch::Cover(const Area& area, float cover)
 {
-    if (area.Extent() > _covered.Extent())
+    if (cover >= 1 && area.Extent() > _covered.Extent())
         _covered = area;
+    if (cover >= DimmingCover && area.Extent() > _dimmed.Extent())
+        _dimmed = area;
 }
 
 void CanvasBatch::AddBox(const Area& area, const BoxLook& look, Color tint)

@@ -58,10 +58,16 @@ public:
     /// The texture's colours are premultiplied by alpha.
     void AddTexture(const Area& area, const Texture& texture, Color color);
 
-    /// Marks an area of the canvas's pixels as hidden behind what has just been added.
-    void Cover(const Area& area);
-    /// The largest area marked since the canvas began.
+    /// How much of what lies beneath a dimming look may hide: a tenth or less of it shows through.
+    static constexpr float DimmingCover = 0.9f;
+
+    /// Marks an area of the canvas's pixels as lying behind what has just been added, which lets `1 - cover` of them
+    /// show through.
+    void Cover(const Area& area, float cover);
+    /// The largest area marked since the canvas began as wholly hidden.
     const Area& Covered() const { return _covered; }
+    /// The largest area marked since the canvas began as hidden at least as far as `DimmingCover`.
+    const Area& Dimmed() const { return _dimmed; }
 
     std::span<const CanvasVertex> Vertices() const { return _vertices; }
     std::span<const Run> Runs() const { return _runs; }
@@ -92,6 +98,7 @@ private:
     Mat4 _toSpace{1};
     float _pixelsPerUnit = 1;
     Area _covered;
+    Area _dimmed;
     std::vector<CanvasVertex> _vertices;
     std::vector<Run> _runs;
     bool _split = true;

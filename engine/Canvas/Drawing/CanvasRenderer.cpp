@@ -87,6 +87,7 @@ void CanvasRenderer::Build()
     // Decided from what this very frame shows, so that the world is back in the frame that a screen closes.
     const Area window{Vec2(0), _canvases.GetScreen().size};
     _renderer.worldHidden = false;
+    _renderer.worldStill = false;
     for (Canvas* canvas : _canvases.Canvases())
         if (canvas->GetMode() != Canvas::Mode::World && canvas->IsShown())
         {
@@ -97,6 +98,8 @@ void CanvasRenderer::Build()
             // Rounding may leave the cover a hair short of the window's edge, where no pixel's centre lies.
             if (_batch.Covered().Grown(0.5f).Intersection(window) == window)
                 _renderer.worldHidden = true;
+            if (_batch.Dimmed().Grown(0.5f).Intersection(window) == window)
+                _renderer.worldStill = true;
         }
 }
 

@@ -24,9 +24,9 @@ public:
     /// Shows another colour for a while, and keeps its own.
     void OverrideColor(std::optional<Color> color) { _overrideColor = color; }
 
-    /// Whether nothing beneath it shows through where it lies: a template says so of a look without holes, and it
-    /// holds only while that is shown at full colour.
-    bool IsOpaque() const { return _opaque && ShownColor().a >= 1; }
+    /// How little of what lies beneath it shows through: a template says of a look without holes that it covers all
+    /// of its rectangle, as far as its colour's alpha. A look with holes covers none of it.
+    float Cover() const { return _opaque ? ShownColor().a : 0; }
     /// Whether it keeps the pointer from what lies beneath it.
     virtual bool IsSolid() const { return false; }
     /// What a rectangle that fits its content asks for, when it may be `width` wide.

@@ -4,6 +4,7 @@
 #include "engine/Render/Environment.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine
 {
@@ -91,9 +92,27 @@ void Painter::Present(const RenderTarget& surface)
         gpu.Resolve(surface);
 }
 
+const RenderTarget& Painter::Keep(const RenderTarget& surface)
+{
+    if (!_kept || _kept->Size() != surface.Size())
+        _kept.emplace(surface.Size(), RenderTarget::Kind::ColorAndDepth);
+    gpu.SetTarget(*_kept);
+    Present(surface);
+    _keptShown = true;
+    return *_kept;
+}
+
+const RenderTarget* Painter::Kept(glm::ivec2 size)
+{
+    _keptShown = _kept && _kept->Size() == size;
+    return _keptShown ? &*_kept : nullptr;
+}
+
 void Painter::EndFrame()
 {
     meshes.EndFrame();
+    if (!std::exchange(_keptShown, false))
+        _kept.reset();
     // Surfaces are large, and a window being resized wants a new one every frame.
     for (Surface& surface : _surfaces)
         ++surface.idleFrames;

@@ -10,6 +10,7 @@
 #include "engine/Render/Passes/SplatPass.h"
 
 #include <list>
+#include <optional>
 
 namespace Engine
 {
@@ -30,6 +31,10 @@ public:
 
     /// Puts the picture of a surface from above onto the target, which is of its size.
     void Present(const RenderTarget& surface);
+    /// Presents the surface on a target of its own, which is kept until a frame passes without a call to `Kept`.
+    const RenderTarget& Keep(const RenderTarget& surface);
+    /// The picture kept in the frame before, if it is of that size.
+    const RenderTarget* Kept(glm::ivec2 size);
 
     void EndFrame();
 
@@ -55,6 +60,8 @@ private:
     SplatPass _splatPass;
     ShadowMap _shadows;
     std::list<Surface> _surfaces;
+    std::optional<RenderTarget> _kept;
+    bool _keptShown = false;
 };
 
 } // namespace Engine

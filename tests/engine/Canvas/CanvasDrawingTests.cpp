@@ -1,4 +1,5 @@
 #include "engine/Canvas/Drawing/CanvasAtlas.h"
+#include "engine/Canvas/Graphics/Image.h"
 #include "engine/Canvas/Graphics/Sprite.h"
 #include "engine/Device/Picture.h"
 #include "engine/Device/Window.h"
@@ -160,8 +161,8 @@ TEST_F(CanvasDrawing, TheWorldIsNotDrawnWhileAnOpaqueScreenCoversAllOfIt)
     // Half of it hidden, faded, seen through or turned, the world still shows and is drawn.
     const std::pair<std::string, std::string> showingTheWorld[] = {
         {R"({"anchor": [0, 0, 0.5, 1]})", "}"},
-        {R"({"bleed": true})", R"(}, "CanvasGroup": {"alpha": 0.9})"},
-        {R"({"bleed": true})", R"(, "color": "#ffffffee"})"},
+        {R"({"bleed": true})", R"(}, "CanvasGroup": {"alpha": 0.8})"},
+        {R"({"bleed": true})", R"(, "color": "#ffffffcc"})"},
         {R"({"bleed": true}, "rotation": [0, 0, 1])", "}"}};
     for (const auto& [rect, keys] : showingTheWorld)
     {
@@ -176,6 +177,42 @@ TEST_F(CanvasDrawing, TheWorldIsNotDrawnWhileAnOpaqueScreenCoversAllOfIt)
     backdrop->SetActive(false);
     Draw();
     EXPECT_THAT(At(100, 50), ElementsAre(255, 0, 0));
+}
+
+TEST_F(CanvasDrawing, UnderAScreenThatDimsAllOfItTheWorldStandsStillUntilTheScreenGoes)
+{
+    rig.AddAsset("Block.json", R"({"shape": "Box", "color": "#ff0000", "glow": 1})");
+    rig.Spawn(R"({"position": [0, 0, -5], "Camera": {"background": "#000000"}})");
+    Object& block = rig.Spawn(R"({"MeshRenderer": {"mesh": "Block", "castsShadow": false}})");
+    Renderer& renderer = rig.Get<Renderer>();
+    Draw();
+    const int worldCalls = renderer.DrawCalls();
+
+    // A tenth of the world shows through: the first frame draws it, and the next ones show that picture again.
+    Object& backdrop = rig.Spawn(R"({"Canvas": {"referenceResolution": [200, 100]}, "children": [
+        {"Rect": {"bleed": true}, "Image": {"box": {"face": "#0000ff"}, "opaque": true, "color": "#ffffffe6"}}]})");
+    Draw();
+    EXPECT_GT(renderer.DrawCalls(), worldCalls);
+    const auto dimmed = At(100, 50);
+    EXPECT_GT(dimmed[0], 15);
+    block.SetPosition({10, 0, 0});
+    Draw();
+    EXPECT_LE(renderer.DrawCalls(), 1);
+    EXPECT_EQ(At(100, 50), dimmed);
+
+    // Shown through any more, the world is drawn as it now is, and so it is in the frame in which the screen goes.
+    backdrop.GetInChildren<Image>()->SetAlpha(0.8f);
+    Draw();
+    EXPECT_LT(At(100, 50)[0], 5);
+    block.SetPosition({});
+    backdrop.GetInChildren<Image>()->SetAlpha(0.9f);
+    Draw();
+    block.SetPosition({10, 0, 0});
+    Draw();
+    EXPECT_GT(At(100, 50)[0], 15);
+    backdrop.SetActive(false);
+    Draw();
+    EXPECT_THAT(At(100, 50), ElementsAre(0, 0, 0));
 }
 
 TEST_F(CanvasDrawing, ASignInTheWorldFadesAwayWhereItWouldShowBehindAScreensColumn)
