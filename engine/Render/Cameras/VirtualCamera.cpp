@@ -32,7 +32,7 @@ void VirtualCamera::Describe(Fields& fields)
 {
     fields("priority", priority)("blendTime", blendTime)("follow", follow)("lookAt", lookAt)("lookOffset", lookOffset);
     fields("offset", _offset)("tilt", _tilt)("damping", _damping)("snapDistance", _snapDistance);
-    fields("radius", _radius)("recovery", _recovery);
+    fields("radius", _radius)("recovery", _recovery)("closest", _closest);
     lens.Describe(fields);
 }
 
@@ -80,8 +80,8 @@ bool VirtualCamera::Trail(Vec3 target, float seconds)
     return false;
 }
 
-/// Looks at most one step either side of the last rise wanted, so that a frame takes few sweeps. After a cut, when no
-/// time has gone by, it goes all the way at once.
+/// The least rise that leaves the view enough room, or none at all: rising into too little room would only look down
+/// on the target from closer still.
 float VirtualCamera::Rise(Vec3 target, float seconds)
 {
     const float length = glm::length(_offset);
@@ -90,33 +90,17 @@ float VirtualCamera::Rise(Vec3 target, float seconds)
         return _rise = glm::mix(_rise, 0.0f, Smoothing(_recovery, seconds));
     const float pitch = glm::degrees(std::asin(glm::clamp(-(follow->Rotation() * Axis::Forward).y, -1.0f, 1.0f)));
     const int steps = std::clamp(static_cast<int>((SteepestPitch - pitch - _tilt) / RiseStep), 0, RiseSteps);
-    const auto roomAt = [&](int step)
+    const auto enoughAt = [&](int step)
     {
         const Vec3 way = follow->Rotation() * AngleAxis(RiseStep * static_cast<float>(step), Axis::Right) * _offset;
-        const std::optional<Hit> wall = _physics->Collision().Sweep({target, _radius}, way / length, length);
-        return wall ? wall->distance : length;
+        return RoomAlong(target, way / length, length) >= EnoughReach * length;
     };
+    int step = 0;
+    while (step <= steps && !enoughAt(step))
+        ++step;
+    _riseStep = step > steps ? 0 : step;
 
-    // Towards the least rise that leaves the view enough room, or else towards more room.
-    const float enough = EnoughReach * length;
-    int step = std::min(_riseStep, steps);
-    for (int moves = seconds > 0 ? 1 : RiseSteps; moves > 0; --moves)
-    {
-        const float room = roomAt(step);
-        int next = step;
-        if (room >= enough)
-            next = step > 0 && roomAt(step - 1) >= enough ? step - 1 : step;
-        else if (step < steps && roomAt(step + 1) > room)
-            next = step + 1;
-        else if (step > 0 && roomAt(step - 1) > room)
-            next = step - 1;
-        if (next == step)
-            break;
-        step = next;
-    }
-    _riseStep = step;
-
-    const float wanted = RiseStep * static_cast<float>(step);
+    const float wanted = RiseStep * static_cast<float>(_riseStep);
     _rise = seconds > 0 ? glm::mix(_rise, wanted, Smoothing(wanted > _rise ? RiseRate : _recovery, seconds)) : wanted;
     return _rise;
 }
@@ -126,10 +110,21 @@ Vec3 VirtualCamera::KeepClear(Vec3 target, Vec3 wanted, float seconds)
     const float length = glm::distance(target, wanted);
     if (length < _radius)
         return wanted;
-    const std::optional<Hit> wall = _physics->Collision().Sweep({target, _radius}, (wanted - target) / length, length);
-    const float allowed = wall ? wall->distance / length : 1;
+    const float allowed = RoomAlong(target, (wanted - target) / length, length) / length;
     _reach = std::min(allowed, glm::mix(_reach, allowed, Smoothing(_recovery, seconds)));
-    return glm::mix(target, wanted, _reach);
+    return glm::mix(target, wanted, std::max(_reach, std::min(_closest / length, 1.0f)));
+}
+
+/// A wall that only brushes the way, a pillar close beside the target say, leaves the view where it is so long as
+/// the view's own place is clear and nothing stands between it and the target.
+float VirtualCamera::RoomAlong(Vec3 target, Vec3 direction, float length)
+{
+    const CollisionWorld& world = _physics->Collision();
+    const std::optional<Hit> wall = world.Sweep({target, _radius}, direction, length);
+    if (!wall || world.Raycast(target, direction, length))
+        return wall ? wall->distance : length;
+    world.FindContacts({target + direction * length, _radius}, 0, _contacts);
+    return _contacts.empty() ? length : wall->distance;
 }
 
 } // namespace Engine

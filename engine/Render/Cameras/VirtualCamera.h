@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Physics/Body.h"
 #include "engine/Render/Cameras/CameraView.h"
 #include "engine/Scene/Component.h"
 
@@ -41,6 +42,8 @@ private:
     /// Degrees by which the view swings up over the target, out of a wall's way.
     float Rise(Vec3 target, float seconds);
     Vec3 KeepClear(Vec3 target, Vec3 wanted, float seconds);
+    /// How far from the target the view may go that way, up to `length`.
+    float RoomAlong(Vec3 target, Vec3 direction, float length);
 
     /// From the followed target, in its frame, and the degrees by which the view looks further down than it does.
     Vec3 _offset{0, 1, -6};
@@ -52,6 +55,8 @@ private:
     /// The room it keeps from walls, and the rate at which it backs out again once a wall is out of the way.
     float _radius = 0.35f;
     float _recovery = 4;
+    /// The view comes no closer to the target than this, even through a wall: any closer and it would lose the target.
+    float _closest = 0;
 
     Stage* _stage = nullptr;
     Physics* _physics = nullptr;
@@ -61,6 +66,7 @@ private:
     float _reach = 1;
     float _rise = 0;
     int _riseStep = 0;
+    std::vector<Hit> _contacts;
 };
 
 } // namespace Engine

@@ -72,6 +72,36 @@ TEST_F(Cameras, AFollowerComesInFrontOfAWallAtOnceAndBacksOutGently)
     EXPECT_NEAR(eye.Position().z, -6, 0.01f);
 }
 
+TEST_F(Cameras, AFollowerLooksThroughAWallRatherThanComeCloserThanItsClosest)
+{
+    Object& close =
+        rig.Spawn(R"({"VirtualCamera": {"priority": 20, "blendTime": 0, "offset": [0, 1, -6], "closest": 1.6}})");
+    close.Require<VirtualCamera>().follow = &target;
+    rig.Spawn(R"({"position": [0, 0, -1], "Collider": {"size": [9, 9, 0.5]}})");
+    rig.Run(1);
+    // Not risen either, since no rise would have left it enough room.
+    EXPECT_NEAR(glm::distance(eye.Position(), target.Position()), 1.6f, 0.01f);
+    EXPECT_NEAR(eye.Position().y, 1.6f / std::sqrt(37.0f), 0.01f);
+}
+
+TEST_F(Cameras, AFollowerStaysBackWhenAPostOnlyBrushesItsWay)
+{
+    // A post that the camera's room brushes at the target's shoulder, where the view would be, or in the line of sight.
+    const struct
+    {
+        Vec3 post;
+        float z;
+    } cases[] = {{{0.5f, 0, -2}, -6}, {{0.5f, 0, -6}, -5.63f}, {{0.1f, 0, -2}, -1.45f}};
+    for (const auto& [post, z] : cases)
+    {
+        Object& obstacle = rig.Spawn(R"({"Collider": {"size": [0.4, 9, 0.4]}})", {.position = post});
+        rig.Frames();
+        EXPECT_NEAR(eye.Position().z, z, 0.05f) << post.x << ", " << post.z;
+        obstacle.DestroyNow();
+        rig.Run(3);
+    }
+}
+
 TEST_F(Cameras, AFollowerRisesOverALowWallBehindItsTargetAndSettlesOnceItIsGone)
 {
     rig.Frames();
@@ -80,7 +110,7 @@ TEST_F(Cameras, AFollowerRisesOverALowWallBehindItsTargetAndSettlesOnceItIsGone)
     EXPECT_GT(eye.Position().z, -2.7f);
     rig.Run(2);
     // Over the wall rather than pressed against the target's back, and looking down at it.
-    EXPECT_GT(eye.Position().y, 2.5f);
+    EXPECT_GT(eye.Position().y, 1.5f);
     EXPECT_NEAR(glm::distance(eye.Position(), target.Position()), 6, 0.01f);
     EXPECT_LT((eye.Rotation() * Axis::Forward).y, -0.3f);
 
