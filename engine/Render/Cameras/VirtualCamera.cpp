@@ -110,9 +110,21 @@ Vec3 VirtualCamera::KeepClear(Vec3 target, Vec3 wanted, float seconds)
     const float length = glm::distance(target, wanted);
     if (length < _radius)
         return wanted;
-    const float allowed = RoomAlong(target, (wanted - target) / length, length) / length;
+    const Vec3 direction = (wanted - target) / length;
+    float room = RoomAlong(target, direction, length);
+    if (room < _closest)
+        room = std::max(room, LookingThrough(target, direction, std::min(_closest, length)));
+    const float allowed = room / length;
     _reach = std::min(allowed, glm::mix(_reach, allowed, Smoothing(_recovery, seconds)));
-    return glm::mix(target, wanted, std::max(_reach, std::min(_closest / length, 1.0f)));
+    return glm::mix(target, wanted, _reach);
+}
+
+/// Any nearer and the view would lose the target, so it goes as far as this even into a wall, whose inside it does not
+/// see, unless there it would look at the back of something between it and the target.
+float VirtualCamera::LookingThrough(Vec3 target, Vec3 direction, float closest) const
+{
+    const std::optional<Hit> between = _physics->Collision().Raycast(target + direction * closest, -direction, closest);
+    return between && between->distance > lens.nearClip ? 0 : closest;
 }
 
 /// A wall that only brushes the way, a pillar close beside the target say, leaves the view where it is so long as

@@ -44,6 +44,8 @@ private:
     Vec3 KeepClear(Vec3 target, Vec3 wanted, float seconds);
     /// How far from the target the view may go that way, up to `length`.
     float RoomAlong(Vec3 target, Vec3 direction, float length);
+    /// How far from the target the view may go that way through a wall: `closest`, or none.
+    float LookingThrough(Vec3 target, Vec3 direction, float closest) const;
 
     /// From the followed target, in its frame, and the degrees by which the view looks further down than it does.
     Vec3 _offset{0, 1, -6};
@@ -55,7 +57,7 @@ private:
     /// The room it keeps from walls, and the rate at which it backs out again once a wall is out of the way.
     float _radius = 0.35f;
     float _recovery = 4;
-    /// The view comes no closer to the target than this, even through a wall: any closer and it would lose the target.
+    /// The view comes no closer to the target than this where it can look through a wall.
     float _closest = 0;
 
     Stage* _stage = nullptr;

@@ -26,7 +26,7 @@ TEST_F(Cameras, TheHighestPriorityTakesTheViewByABlendAndGivesItBack)
     EXPECT_FLOAT_EQ(eye.Position().z, -6);
 
     Object& flight =
-        rig.Spawn(R"({"position": [0, 0, 10], "VirtualCamera": {"priority": 100, "fieldOfView": 70, "blendTime": 1}})");
+        rig.Spawn(R"({"position": [0, 12, 10], "VirtualCamera": {"priority": 100, "fieldOfView": 70, "blendTime": 1}})");
     rig.Spawn(R"({"position": [0, 0, 99], "VirtualCamera": {"priority": 1}})");
     rig.Run(0.5f);
     EXPECT_NEAR(eye.Position().z, 2, 0.01f);
@@ -39,6 +39,24 @@ TEST_F(Cameras, TheHighestPriorityTakesTheViewByABlendAndGivesItBack)
     EXPECT_GT(eye.Position().z, 9);
     rig.Run(1);
     EXPECT_FLOAT_EQ(eye.Position().z, -6);
+}
+
+TEST_F(Cameras, TheViewCutsBackToAFollowerRatherThanPassThroughItsTarget)
+{
+    rig.Frames();
+    Object& front = rig.Spawn(R"({"position": [0, 0, 6], "VirtualCamera": {"priority": 100, "blendTime": 0}})");
+    rig.Frames();
+    EXPECT_FLOAT_EQ(eye.Position().z, 6);
+
+    front.SetActive(false);
+    float nearest = INFINITY;
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        rig.Frames();
+        nearest = std::min(nearest, glm::distance(eye.Position(), target.Position()));
+    }
+    EXPECT_GT(nearest, 5.9f);
+    EXPECT_NEAR(eye.Position().z, -6, 0.01f);
 }
 
 TEST_F(Cameras, AFollowerKeepsASteadyDistanceOverUnevenFramesAndGoesAlongWithATeleport)
@@ -77,11 +95,23 @@ TEST_F(Cameras, AFollowerLooksThroughAWallRatherThanComeCloserThanItsClosest)
     Object& close =
         rig.Spawn(R"({"VirtualCamera": {"priority": 20, "blendTime": 0, "offset": [0, 1, -6], "closest": 1.6}})");
     close.Require<VirtualCamera>().follow = &target;
-    rig.Spawn(R"({"position": [0, 0, -1], "Collider": {"size": [9, 9, 0.5]}})");
-    rig.Run(1);
-    // Not risen either, since no rise would have left it enough room.
-    EXPECT_NEAR(glm::distance(eye.Position(), target.Position()), 1.6f, 0.01f);
-    EXPECT_NEAR(eye.Position().y, 1.6f / std::sqrt(37.0f), 0.01f);
+    // From inside a thick wall it sees none of it; behind a thin one it would see only that wall's back.
+    const struct
+    {
+        float thickness;
+        float distance;
+    } cases[] = {{2, 1.6f}, {0.5f, 0.4f}};
+    for (const auto& [thickness, distance] : cases)
+    {
+        Object& wall = rig.Spawn(fmt::format(R"({{"Collider": {{"size": [9, 9, {}]}}}})", thickness),
+                                 {.position = Vec3(0, 0, -0.75f - thickness / 2)});
+        rig.Run(1);
+        EXPECT_NEAR(glm::distance(eye.Position(), target.Position()), distance, 0.02f) << thickness;
+        // Not risen either, since no rise would have left it enough room.
+        EXPECT_NEAR(eye.Position().y, distance / std::sqrt(37.0f), 0.01f) << thickness;
+        wall.DestroyNow();
+        rig.Run(3);
+    }
 }
 
 TEST_F(Cameras, AFollowerStaysBackWhenAPostOnlyBrushesItsWay)
