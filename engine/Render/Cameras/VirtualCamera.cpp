@@ -55,11 +55,21 @@ void VirtualCamera::Track(float seconds)
         const Vec3 target = follow->Position();
         const bool cut = Trail(target, seconds);
         const Quat boom = follow->Rotation() * AngleAxis(Rise(target, cut ? 0 : seconds), Axis::Right);
-        object.SetPose(KeepClear(target, target + _lag + boom * _offset, seconds),
-                       boom * AngleAxis(_tilt, Axis::Right));
+        const Vec3 eye = KeepClear(target, target + _lag + boom * _offset, seconds);
+        object.SetPose(eye, boom * AngleAxis(_tilt + PitchToKeep(glm::inverse(boom) * (target - eye)), Axis::Right));
     }
     if (lookAt)
         object.SetRotation(LookRotation(lookAt->Position() + lookOffset - object.Position()));
+}
+
+/// A view that trails a falling or leaping target pitches with it, so that the target stays where it is seen at rest,
+/// `toTarget` being the way to it in the boom's frame. Only the pitch: a turn would change where the stick leads.
+float VirtualCamera::PitchToKeep(Vec3 toTarget) const
+{
+    if (glm::length(toTarget) < _radius)
+        return 0;
+    const auto downTo = [](Vec3 way) { return glm::degrees(std::atan2(-way.y, way.z)); };
+    return downTo(toTarget) - downTo(-_offset);
 }
 
 bool VirtualCamera::Trail(Vec3 target, float seconds)

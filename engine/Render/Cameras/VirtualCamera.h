@@ -39,6 +39,8 @@ private:
 
     /// Whether the view cuts to the target rather than trailing it.
     bool Trail(Vec3 target, float seconds);
+    /// Degrees by which the view looks further down than at rest.
+    float PitchToKeep(Vec3 toTarget) const;
     /// Degrees by which the view swings up over the target, out of a wall's way.
     float Rise(Vec3 target, float seconds);
     Vec3 KeepClear(Vec3 target, Vec3 wanted, float seconds);

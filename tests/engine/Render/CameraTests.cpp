@@ -25,8 +25,8 @@ TEST_F(Cameras, TheHighestPriorityTakesTheViewByABlendAndGivesItBack)
     rig.Frames();
     EXPECT_FLOAT_EQ(eye.Position().z, -6);
 
-    Object& flight =
-        rig.Spawn(R"({"position": [0, 12, 10], "VirtualCamera": {"priority": 100, "fieldOfView": 70, "blendTime": 1}})");
+    Object& flight = rig.Spawn(
+        R"({"position": [0, 12, 10], "VirtualCamera": {"priority": 100, "fieldOfView": 70, "blendTime": 1}})");
     rig.Spawn(R"({"position": [0, 0, 99], "VirtualCamera": {"priority": 1}})");
     rig.Run(0.5f);
     EXPECT_NEAR(eye.Position().z, 2, 0.01f);
@@ -74,6 +74,18 @@ TEST_F(Cameras, AFollowerKeepsASteadyDistanceOverUnevenFramesAndGoesAlongWithATe
     target.SetPosition({0, 0, 500});
     rig.Frames();
     EXPECT_FLOAT_EQ(eye.Position().z, 494);
+}
+
+TEST_F(Cameras, AFollowerThatTrailsAFallingTargetLooksDownAfterIt)
+{
+    rig.Frames();
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        target.SetPosition(target.Position() - Axis::Up * 10.0f / 60.0f);
+        rig.Frames();
+    }
+    EXPECT_GT(eye.Position().y, target.Position().y + 1);
+    EXPECT_GT(glm::dot(eye.Rotation() * Axis::Forward, glm::normalize(target.Position() - eye.Position())), 0.9999f);
 }
 
 TEST_F(Cameras, AFollowerComesInFrontOfAWallAtOnceAndBacksOutGently)
