@@ -19,6 +19,9 @@ constexpr float EnoughReach = 0.6f;
 constexpr float SteepestPitch = 75;
 /// Per second: the view rises quickly out of a runner's back, and settles as gently as it backs out from a wall.
 constexpr float RiseRate = 10;
+/// Of the closest distance: the nearest that the view looks through a wall from, and the steps by which it comes in.
+constexpr float NearestShare = 0.6f;
+constexpr float ThroughStep = 0.15f;
 
 } // namespace
 
@@ -133,8 +136,14 @@ Vec3 VirtualCamera::KeepClear(Vec3 target, Vec3 wanted, float seconds)
 /// see, unless there it would look at the back of something between it and the target.
 float VirtualCamera::LookingThrough(Vec3 target, Vec3 direction, float closest) const
 {
-    const std::optional<Hit> between = _physics->Collision().Raycast(target + direction * closest, -direction, closest);
-    return between && between->distance > lens.nearClip ? 0 : closest;
+    for (float distance = closest; distance >= closest * NearestShare; distance -= ThroughStep * closest)
+    {
+        const std::optional<Hit> between =
+            _physics->Collision().Raycast(target + direction * distance, -direction, distance);
+        if (!between || between->distance <= lens.nearClip)
+            return distance;
+    }
+    return 0;
 }
 
 /// A wall that only brushes the way, a pillar close beside the target say, leaves the view where it is so long as

@@ -107,12 +107,13 @@ TEST_F(Cameras, AFollowerLooksThroughAWallRatherThanComeCloserThanItsClosest)
     Object& close =
         rig.Spawn(R"({"VirtualCamera": {"priority": 20, "blendTime": 0, "offset": [0, 1, -6], "closest": 1.6}})");
     close.Require<VirtualCamera>().follow = &target;
-    // From inside a thick wall it sees none of it; behind a thin one it would see only that wall's back.
+    // From inside a wall, or just behind its back within the near plane, it sees none of it, and it comes nearer for a
+    // thinner one; behind a wall too thin for that it would see only its back.
     const struct
     {
         float thickness;
         float distance;
-    } cases[] = {{2, 1.6f}, {0.5f, 0.4f}};
+    } cases[] = {{2, 1.6f}, {0.5f, 1.36f}, {0.1f, 0.4f}};
     for (const auto& [thickness, distance] : cases)
     {
         Object& wall = rig.Spawn(fmt::format(R"({{"Collider": {{"size": [9, 9, {}]}}}})", thickness),
