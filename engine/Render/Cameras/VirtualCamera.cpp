@@ -10,14 +10,17 @@ namespace Engine
 namespace
 {
 
-/// Degrees by which the view may swing up over its target, in steps, when a wall behind would bring it too close.
+/// Degrees by which the view may swing up over its target, or down under an overhang, in steps, when a wall behind
+/// would bring it too close.
 constexpr float RiseStep = 10;
 constexpr int RiseSteps = 4;
+constexpr int DipSteps = 3;
 /// The share of its length that the view would keep from its target before it rises over it.
 constexpr float EnoughReach = 0.6f;
-/// Degrees below the horizon that a risen view looks down at most.
+/// Degrees below the horizon that a risen view looks down at most, and above it that a lowered one looks up.
 constexpr float SteepestPitch = 75;
-/// Per second: the view rises quickly out of a runner's back, and settles as gently as it backs out from a wall.
+constexpr float HighestPitch = 20;
+/// Per second: the view swings quickly out of a runner's back, and settles as gently as it backs out from a wall.
 constexpr float RiseRate = 10;
 /// Of the closest distance: the nearest that the view looks through a wall from, and the steps by which it comes in.
 constexpr float NearestShare = 0.6f;
@@ -93,8 +96,8 @@ bool VirtualCamera::Trail(Vec3 target, float seconds)
     return false;
 }
 
-/// The least rise that leaves the view enough room, or none at all: rising into too little room would only look down
-/// on the target from closer still.
+/// The least rise that leaves the view enough room, else the least dip under an overhang that does, or none at all:
+/// swinging into too little room would only look at the target from closer still.
 float VirtualCamera::Rise(Vec3 target, float seconds)
 {
     const float length = glm::length(_offset);
@@ -102,19 +105,28 @@ float VirtualCamera::Rise(Vec3 target, float seconds)
     if (length < _radius || (_riseStep == 0 && _reach >= EnoughReach && seconds > 0))
         return _rise = glm::mix(_rise, 0.0f, Smoothing(_recovery, seconds));
     const float pitch = glm::degrees(std::asin(glm::clamp(-(follow->Rotation() * Axis::Forward).y, -1.0f, 1.0f)));
-    const int steps = std::clamp(static_cast<int>((SteepestPitch - pitch - _tilt) / RiseStep), 0, RiseSteps);
+    const int rises = std::clamp(static_cast<int>((SteepestPitch - pitch - _tilt) / RiseStep), 0, RiseSteps);
+    const int dips = std::clamp(static_cast<int>((pitch + _tilt + HighestPitch) / RiseStep), 0, DipSteps);
     const auto enoughAt = [&](int step)
     {
         const Vec3 way = follow->Rotation() * AngleAxis(RiseStep * static_cast<float>(step), Axis::Right) * _offset;
         return RoomAlong(target, way / length, length) >= EnoughReach * length;
     };
-    int step = 0;
-    while (step <= steps && !enoughAt(step))
-        ++step;
-    _riseStep = step > steps ? 0 : step;
+    const auto leastSwing = [&]
+    {
+        for (int step = 0; step <= rises; ++step)
+            if (enoughAt(step))
+                return step;
+        for (int step = -1; step >= -dips; --step)
+            if (enoughAt(step))
+                return step;
+        return 0;
+    };
+    _riseStep = leastSwing();
 
     const float wanted = RiseStep * static_cast<float>(_riseStep);
-    _rise = seconds > 0 ? glm::mix(_rise, wanted, Smoothing(wanted > _rise ? RiseRate : _recovery, seconds)) : wanted;
+    const bool outwards = wanted * (wanted - _rise) > 0;
+    _rise = seconds > 0 ? glm::mix(_rise, wanted, Smoothing(outwards ? RiseRate : _recovery, seconds)) : wanted;
     return _rise;
 }
 

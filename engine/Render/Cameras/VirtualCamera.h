@@ -41,7 +41,7 @@ private:
     bool Trail(Vec3 target, float seconds);
     /// Degrees by which the view looks further down than at rest.
     float PitchToKeep(Vec3 toTarget) const;
-    /// Degrees by which the view swings up over the target, out of a wall's way.
+    /// Degrees by which the view swings up over the target, or down under an overhang, out of a wall's way.
     float Rise(Vec3 target, float seconds);
     Vec3 KeepClear(Vec3 target, Vec3 wanted, float seconds);
     /// How far from the target the view may go that way, up to `length`.

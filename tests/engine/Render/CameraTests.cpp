@@ -163,4 +163,24 @@ TEST_F(Cameras, AFollowerRisesOverALowWallBehindItsTargetAndSettlesOnceItIsGone)
     EXPECT_NEAR(eye.Position().z, -6, 0.01f);
 }
 
+TEST_F(Cameras, AFollowerDipsUnderAnOverhangThatLeavesNoRoomAboveAndSettlesOnceItIsGone)
+{
+    Object& high = rig.Spawn(R"({"VirtualCamera": {"priority": 20, "blendTime": 0, "offset": [0, 2.5, -6.2],
+                                 "tilt": 14.5, "closest": 1.6}})");
+    high.Require<VirtualCamera>().follow = &target;
+    // A flower's head, say, just over the runner's and reaching far behind it.
+    Object& overhang = rig.Spawn(R"({"position": [0, 2.4, -4.5], "Collider": {"size": [9, 4, 8]}})");
+    rig.Run(1);
+    EXPECT_LT(eye.Position().y, -0.5f);
+    EXPECT_GT(glm::distance(eye.Position(), target.Position()), 6.5f);
+    // Looking up at the target, and still straight at it.
+    EXPECT_GT((eye.Rotation() * Axis::Forward).y, 0.1f);
+    EXPECT_GT(glm::dot(eye.Rotation() * Axis::Forward, glm::normalize(target.Position() - eye.Position())), 0.95f);
+
+    overhang.DestroyNow();
+    rig.Run(3);
+    EXPECT_NEAR(eye.Position().y, 2.5f, 0.01f);
+    EXPECT_NEAR(eye.Position().z, -6.2f, 0.01f);
+}
+
 } // namespace
