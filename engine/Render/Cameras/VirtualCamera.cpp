@@ -159,14 +159,24 @@ float VirtualCamera::LookingThrough(Vec3 target, Vec3 direction, float closest) 
 }
 
 /// A wall that only brushes the way, a pillar close beside the target say, leaves the view where it is so long as
-/// the view's own place is clear and nothing stands between it and the target.
+/// the view's own place is clear and it sees the target: straight, or on both sides of something thin between them,
+/// a pole or a stem, that would otherwise bring it in to the far side of that thing.
 float VirtualCamera::RoomAlong(Vec3 target, Vec3 direction, float length)
 {
     const CollisionWorld& world = _physics->Collision();
     const std::optional<Hit> wall = world.Sweep({target, _radius}, direction, length);
-    if (!wall || world.Raycast(target, direction, length))
-        return wall ? wall->distance : length;
-    world.FindContacts({target + direction * length, _radius}, 0, _contacts);
+    if (!wall)
+        return length;
+    const Vec3 place = target + direction * length;
+    const auto seen = [&](Vec3 point)
+    {
+        const float distance = glm::distance(place, point);
+        return !world.Raycast(place, (point - place) / distance, distance);
+    };
+    const Vec3 side = _radius * glm::normalize(glm::cross(direction, Axis::Up));
+    if (world.Raycast(target, direction, length) && !(seen(target + side) && seen(target - side)))
+        return wall->distance;
+    world.FindContacts({place, _radius}, 0, _contacts);
     return _contacts.empty() ? length : wall->distance;
 }
 

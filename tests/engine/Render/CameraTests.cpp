@@ -127,19 +127,25 @@ TEST_F(Cameras, AFollowerLooksThroughAWallRatherThanComeCloserThanItsClosest)
     }
 }
 
-TEST_F(Cameras, AFollowerStaysBackWhenAPostOnlyBrushesItsWay)
+TEST_F(Cameras, AFollowerStaysBackWhenAPostOnlyBrushesItsWayOrIsThinEnoughToSeePast)
 {
-    // A post that the camera's room brushes at the target's shoulder, where the view would be, or in the line of sight.
+    // A post that the camera's room brushes at the target's shoulder, where the view would be, or in the line of
+    // sight; and a stem straight in the line of sight, with the target in view on both sides of it.
     const struct
     {
+        float width;
         Vec3 post;
         float z;
-    } cases[] = {{{0.5f, 0, -2}, -6}, {{0.5f, 0, -6}, -5.63f}, {{0.1f, 0, -2}, -1.45f}};
-    for (const auto& [post, z] : cases)
+    } cases[] = {{0.4f, {0.5f, 0, -2}, -6},
+                 {0.4f, {0.5f, 0, -6}, -5.63f},
+                 {0.4f, {0.1f, 0, -2}, -1.45f},
+                 {0.15f, {0, 0, -2}, -6}};
+    for (const auto& [width, post, z] : cases)
     {
-        Object& obstacle = rig.Spawn(R"({"Collider": {"size": [0.4, 9, 0.4]}})", {.position = post});
+        Object& obstacle =
+            rig.Spawn(fmt::format(R"({{"Collider": {{"size": [{0}, 9, {0}]}}}})", width), {.position = post});
         rig.Frames();
-        EXPECT_NEAR(eye.Position().z, z, 0.05f) << post.x << ", " << post.z;
+        EXPECT_NEAR(eye.Position().z, z, 0.05f) << width << " at " << post.x << ", " << post.z;
         obstacle.DestroyNow();
         rig.Run(3);
     }
