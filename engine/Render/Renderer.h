@@ -41,6 +41,9 @@ public:
     /// world shows through: the picture of it drawn in the first such frame then stands for it, and the world is not
     /// drawn again while it stays dimmed.
     bool worldStill = false;
+    /// Set likewise for a frame that leaves some of the pictures that it shows to later frames, as each takes long to
+    /// draw.
+    bool picturesBehind = false;
     /// While a loading screen is up: several frames are run for each that is drawn, so that work which is spread over
     /// frames does not wait for the display at every step.
     bool hurried = false;

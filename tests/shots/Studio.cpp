@@ -41,8 +41,12 @@ void Studio::Shoot(std::string_view detail)
 void Studio::ShootAs(std::string_view name)
 {
     Renderer& renderer = Get<Renderer>();
+    // Shown as the player sees it once every picture is in.
+    constexpr int MostFrames = 30;
     renderer.suspended = false;
     Frames();
+    for (int frame = 0; frame < MostFrames && renderer.picturesBehind; ++frame)
+        Frames();
     renderer.suspended = true;
     const std::string file = fmt::format("{}.png", name);
     renderer.CaptureWindow().WritePng(file);

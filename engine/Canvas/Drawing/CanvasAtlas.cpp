@@ -54,7 +54,19 @@ const Area& CanvasAtlas::Find(const Sprite& sprite, float pixels)
     const auto known = _sprites.find({&sprite, size});
     if (known != _sprites.end() || _full)
         return known != _sprites.end() ? known->second : Unplaced;
+    if (sprite.mesh && _meshesLeft == 0)
+    {
+        _behind = true;
+        return Unplaced;
+    }
+    _meshesLeft -= sprite.mesh ? 1 : 0;
     return _sprites.try_emplace({&sprite, size}, Add(_drawSprite(sprite, size))).first->second;
+}
+
+void CanvasAtlas::NextFrame()
+{
+    _meshesLeft = MeshesEachFrame;
+    _behind = false;
 }
 
 void CanvasAtlas::Clear()

@@ -35,6 +35,13 @@ public:
     /// A picture of the sprite whose longer side has `pixels` or a little more.
     const Area& Find(const Sprite& sprite, float pixels);
 
+    /// A picture of a mesh takes milliseconds to draw, so a screen full of them fills in over a few frames rather than
+    /// holding up one: each frame draws this many, and gives the others an empty place until a later one.
+    static constexpr int MeshesEachFrame = 2;
+    void NextFrame();
+    /// Whether something of this frame waits for a later one.
+    bool IsBehind() const { return _behind; }
+
     /// Whether something has found no room, and was given an empty place.
     bool IsFull() const { return _full; }
     /// Forgets everything, so that only what is still in use comes back.
@@ -53,6 +60,8 @@ private:
     std::map<std::pair<const Font*, char32_t>, Glyph> _glyphs;
     std::map<std::pair<const Sprite*, int>, Area> _sprites;
     bool _full = false;
+    int _meshesLeft = MeshesEachFrame;
+    bool _behind = false;
 };
 
 } // namespace Engine

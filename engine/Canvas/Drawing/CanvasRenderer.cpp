@@ -56,6 +56,7 @@ CanvasRenderer::CanvasRenderer(const Assets& assets, Renderer& renderer, CanvasS
 
 void CanvasRenderer::Prepare()
 {
+    _atlas.NextFrame();
     WarmUpLetters();
     Build();
     if (_atlas.IsFull())
@@ -66,6 +67,7 @@ void CanvasRenderer::Prepare()
     if (_atlas.IsFull() && _atlas.Grow())
         Build();
     _painter.Upload(_batch, _worldRuns);
+    _renderer.picturesBehind = _atlas.IsBehind();
 }
 
 void CanvasRenderer::WarmUpLetters()

@@ -107,6 +107,33 @@ TEST_F(CanvasDrawing, MeshesShowAsIconsAndAsLiveModels)
     EXPECT_THAT(At(150, 50), ElementsAre(0, 0, 0));
 }
 
+TEST_F(CanvasDrawing, AScreenOfMeshIconsFillsInOverAFewFramesRatherThanHoldUpOne)
+{
+    std::string icons;
+    for (int i = 0; i < 5; ++i)
+    {
+        rig.AddAsset(fmt::format("Ball {}.json", i), R"({"shape": "Sphere", "color": "#ff0000"})");
+        icons += fmt::format(R"({}{{"Rect": {{"anchor": "left", "size": 40, "offset": [{}, 0]}},
+                                 "Image": {{"sprite": "Ball {}"}}}})",
+                             i == 0 ? "" : ",", 40 * i, i);
+    }
+    const auto shown = [&]
+    {
+        int count = 0;
+        for (int i = 0; i < 5; ++i)
+            count += At(40 * i + 20, 50)[0] > 120 ? 1 : 0;
+        return count;
+    };
+    Show(icons);
+    const Renderer& renderer = rig.Get<Renderer>();
+    EXPECT_EQ(shown(), CanvasAtlas::MeshesEachFrame);
+    EXPECT_TRUE(renderer.picturesBehind);
+    for (int frame = 0; frame < 2; ++frame)
+        Draw();
+    EXPECT_EQ(shown(), 5);
+    EXPECT_FALSE(renderer.picturesBehind);
+}
+
 TEST_F(CanvasDrawing, SpritesKeepShowingAfterMoreHaveComeAndGoneThanTheAtlasHolds)
 {
     for (int i = 0; i < 6; ++i)
