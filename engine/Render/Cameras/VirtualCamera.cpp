@@ -173,8 +173,11 @@ float VirtualCamera::RoomAlong(Vec3 target, Vec3 direction, float length)
         const float distance = glm::distance(place, point);
         return !world.Raycast(place, (point - place) / distance, distance);
     };
-    const Vec3 side = _radius * glm::normalize(glm::cross(direction, Axis::Up));
-    if (world.Raycast(target, direction, length) && !(seen(target + side) && seen(target - side)))
+    // Straight up or down there are no sides to see past.
+    const Vec3 across = glm::cross(direction, Axis::Up);
+    const Vec3 side = _radius * across / std::max(glm::length(across), 1e-6f);
+    if (world.Raycast(target, direction, length) &&
+        !(glm::length(across) > 0.01f && seen(target + side) && seen(target - side)))
         return wall->distance;
     world.FindContacts({place, _radius}, 0, _contacts);
     return _contacts.empty() ? length : wall->distance;

@@ -189,4 +189,14 @@ TEST_F(Cameras, AFollowerDipsUnderAnOverhangThatLeavesNoRoomAboveAndSettlesOnceI
     EXPECT_NEAR(eye.Position().z, -6.2f, 0.01f);
 }
 
+TEST_F(Cameras, AFollowerStraightOverItsTargetComesInUnderARoofBetweenThem)
+{
+    Object& above = rig.Spawn(R"({"VirtualCamera": {"priority": 20, "blendTime": 0, "offset": [0, 6, 0]}})");
+    above.Require<VirtualCamera>().follow = &target;
+    rig.Spawn(R"({"position": [0, 3, 0], "Collider": {"size": [40, 0.4, 40]}})");
+    rig.Frames();
+    EXPECT_LT(eye.Position().y, 2.8f);
+    EXPECT_NEAR(eye.Position().x, 0, 0.01f);
+}
+
 } // namespace
