@@ -1,7 +1,6 @@
 #include "engine/Character/NormalMovement.h"
 
 #include "engine/Character/CharacterActor.h"
-#include "engine/Core/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,7 +97,7 @@ void NormalMovement::AnswerJump(bool asked, float seconds)
         Jump(_jumpHeight, seconds);
         groundJumped.Emit();
     }
-    else if (_airJumpsMade < _airJumps && !IsAboutToLand())
+    else if (_airJumpsMade < _airJumps && !IsAboutToLand(seconds))
     {
         ++_airJumpsMade;
         Jump(_airJumpHeight, seconds);
@@ -125,11 +124,21 @@ void NormalMovement::Jump(float height, float seconds)
 }
 
 /// A press just before landing means the next jump from the ground. Spent in the air, it would leave the player without
-/// the second jump that they count on.
-bool NormalMovement::IsAboutToLand() const
+/// the second jump that they count on. It is kept if the ground comes within the moves that it outlasts, this one
+/// included, falling ever faster as it would.
+bool NormalMovement::IsAboutToLand(float seconds) const
 {
-    const float depth = -Actor().Velocity().y * (_buffer - Time::FixedStep);
-    return Actor().Velocity().y < 0 && depth > 0 && Actor().IsGroundWithin(depth);
+    const CharacterActor& actor = Actor();
+    float speed = -actor.Velocity().y;
+    if (speed <= 0)
+        return false;
+    float depth = 0;
+    for (int move = static_cast<int>(_buffer / seconds); move > 0; --move)
+    {
+        depth += speed * seconds;
+        speed = std::min(speed + RisingGravity() * _fallGravity * seconds, _maxFallSpeed);
+    }
+    return depth > 0 && actor.IsGroundWithin(depth);
 }
 
 void NormalMovement::ForgetJumps()

@@ -26,7 +26,7 @@ private:
     void Fall(bool jumpReleased, float seconds);
     void AnswerJump(bool asked, float seconds);
     void Jump(float height, float seconds);
-    bool IsAboutToLand() const;
+    bool IsAboutToLand(float seconds) const;
     void ForgetJumps();
     float RisingGravity() const { return 2 * _jumpHeight / (_jumpTime * _jumpTime); }
 

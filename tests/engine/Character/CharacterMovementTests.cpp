@@ -125,6 +125,65 @@ TEST_P(CharacterMovementTest, KeepsAJumpPressedJustBeforeLandingForTheGround)
     EXPECT_EQ(groundJumps, 1) << "a press long before landing is forgotten, and a held button does not repeat";
 }
 
+using JumpBufferTest = CharacterFixture;
+INSTANTIATE_TEST_SUITE_P(FramesASecond, JumpBufferTest, testing::Values(30, 60, 144, 240),
+                         testing::PrintToStringParamName());
+
+/// A press is timed by the last frame that the player saw before it, a landing by the step that lands.
+TEST_P(JumpBufferTest, KeepsAPressForTheGroundThroughoutItsWindowBeforeLanding)
+{
+    Floor();
+    Enter();
+    const Time& time = rig.Get<Time>();
+    int steps = 0;
+    std::optional<int> landingStep;
+    Subscriptions watching;
+    watching += actor->steering.Subscribe([&](float) { ++steps; });
+    watching += actor->landed.Subscribe([&](float) { landingStep = landingStep.value_or(steps); });
+
+    struct Fall
+    {
+        int frames = 0;
+        double landing = 0; ///< Seconds after the drop.
+        double pressed = 0;
+        bool kept = false;
+    };
+    // The same fall each time, from the same phase of frames and steps, with a press that many frames into it.
+    const auto fall = [&](float height, int pressFrame)
+    {
+        input->jump = false;
+        rig.RunUntil([&] { return time.interpolation < 1e-3f; });
+        actor->Teleport({0, height, 0});
+        groundJumps = airJumps = steps = 0;
+        landingStep.reset();
+        const double dropped = time.now;
+        Fall fall;
+        for (; !landingStep; ++fall.frames, rig.Frames())
+            if (fall.frames == pressFrame)
+            {
+                fall.pressed = time.now - dropped;
+                input->jump = true;
+            }
+        rig.Run(0.05f);
+        fall.landing = *landingStep * Time::FixedStep;
+        fall.kept = groundJumps == 1 && airJumps == 0;
+        return fall;
+    };
+
+    // Falling slowly, fast, and as fast as it can.
+    for (const float height : {0.8f, 3.0f, 14.0f})
+    {
+        const Fall unpressed = fall(height, -1);
+        for (int frame = unpressed.frames - static_cast<int>(0.2f * GetParam()); frame < unpressed.frames; ++frame)
+        {
+            const Fall pressed = fall(height, frame);
+            const double lead = unpressed.landing - pressed.pressed;
+            EXPECT_TRUE(pressed.kept || lead > 0.1 + 1e-6) << "from " << height << " m, pressed " << lead << " s early";
+            EXPECT_FALSE(pressed.kept && lead > 0.1 + Time::FixedStep) << "from " << height << " m, pressed " << lead;
+        }
+    }
+}
+
 TEST_P(CharacterMovementTest, ZonesCarryLiftAndLaunch)
 {
     Floor();
