@@ -27,8 +27,8 @@ namespace
 {
 constexpr std::string_view DamageTag = "Damage";
 constexpr float GlideSeconds = 6;
-/// Frames after a respawn in which no fall counts.
-constexpr int GraceFrames = 9;
+/// Fixed steps after a respawn in which no fall counts: a player put back low has a moment to be lifted clear.
+constexpr int GraceSteps = 9;
 } // namespace
 
 void ParkourPlayer::Construct(PlayerModel& playerModel, IPoolLocator& poolLocator, IInputService& inputService,
@@ -77,8 +77,9 @@ void ParkourPlayer::OnDestroy()
 
 void ParkourPlayer::OnFixedStep(float)
 {
+    ++_steps;
     const bool tooLow = lastBigCheckpointHeight - actor->Position().y > _failHeightOffset;
-    if (!_failed && tooLow && GetWorld().GetTime().frame - _lastRespawn > GraceFrames)
+    if (!_failed && tooLow && _steps - _lastRespawn > GraceSteps)
         OnFailed(true);
 }
 
@@ -152,7 +153,7 @@ void ParkourPlayer::OnRespawned()
 
 void ParkourPlayer::OnRespawnedDelayed()
 {
-    _lastRespawn = GetWorld().GetTime().frame;
+    _lastRespawn = _steps;
     _spawnAudioSource->Play();
     _failed = false;
     visual->SetActive(true);

@@ -92,7 +92,9 @@ private:
     bool _gliding = false;
     /// Those under way; each holds one lock on the input.
     int _respawns = 0;
-    std::int64_t _lastRespawn = 0; ///< A frame number.
+    /// Fixed steps run, and their number at the last respawn.
+    std::int64_t _steps = 0;
+    std::int64_t _lastRespawn = 0;
 };
 
 } // namespace Tamberlo

@@ -1,7 +1,9 @@
+#include "engine/Core/Time.h"
 #include "engine/Device/Input.h"
 #include "framework/Camera/Cameras.h"
 #include "framework/Input/IInputService.h"
 #include "framework/Player/PlayerModel.h"
+#include "framework/UI/IUIService.h"
 #include "game/Pickups/Present.h"
 #include "tests/game/Run/RunFixture.h"
 #include "tests/game/support/OnlineGame.h"
@@ -42,6 +44,24 @@ TEST_F(Runner, EveryRespawnHoldsTheInputUntilItEndsOrThePlayerIsDestroyed)
     Hero().GetObject().Destroy();
     game.Frames();
     EXPECT_TRUE(HasControl());
+}
+
+TEST_F(Runner, AFallCountsOnlyASixthOfASecondAfterARespawnAtAnyFrameRate)
+{
+    Start();
+    const Time& time = game.Get<Time>();
+    Object& deep = game.Spawn("{}", {.position = Vec3{60, -40, 0}});
+    for (const int rate : {30, 60, 144, 240})
+    {
+        game.frameSeconds = 1.0 / rate;
+        Hero().Teleport(deep);
+        ASSERT_TRUE(game.RunUntil([&] { return !Hero().IsRespawning(); }));
+        const double respawned = time.now;
+        ASSERT_TRUE(game.RunUntil([&] { return Hero().HasFailed(); }));
+        EXPECT_NEAR(time.now - respawned, 1.0 / 6, 1.0 / rate + 1e-3) << rate;
+        game.Run(7);
+        game.Get<IUIService>().CloseAllNonHUDScreens();
+    }
 }
 
 TEST_F(Runner, AGlideHoldsTheCameraAlongItsWayUntilThePlayerIsDestroyed)
