@@ -32,7 +32,7 @@ void ThirdPersonCameraController::Describe(Fields& fields)
 
 void ThirdPersonCameraController::ResetCameraRotation()
 {
-    _cameraFollowRoot->SetRotation(NoRotation);
+    _cameraFollowRoot->SetRotation(Yaw(_lockedYaw));
 }
 
 float ThirdPersonCameraController::ClampAngle(float angle, float min, float max)
@@ -49,7 +49,12 @@ void ThirdPersonCameraController::OnCreate()
     // On a phone nothing writes the action before the touch controls exist.
     _inputService->Set("Look", Vec2{0}, false);
     _virtualCamera->SetParent(nullptr, Object::Keep::WorldPose);
-    Listen(*_resetCameraRotationSubscriber, [this] { ResetCameraRotation(); });
+    Listen(*_resetCameraRotationSubscriber,
+           [this]
+           {
+               _lockedYaw = _actor ? YawOf(_actor->GetObject().Forward()) : 0;
+               ResetCameraRotation();
+           });
     if (_actor)
         Listen(_actor->teleported, [this] { LookAhead(); });
 }

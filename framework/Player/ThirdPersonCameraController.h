@@ -23,7 +23,8 @@ public:
                    PlayerModel& playerModel);
     void Describe(Engine::Fields& fields) override;
 
-    /// Looks along the world's +z, for as long as the camera is locked.
+    /// Looks level the way the character faced when the reset was asked for, or along the world's +z without one, for
+    /// as long as the camera is locked.
     void ResetCameraRotation();
     /// Unwinds one full turn at most, then clamps.
     static float ClampAngle(float angle, float min, float max);
@@ -46,6 +47,7 @@ private:
     const PlayerModel* _playerModel = nullptr;
     float _targetYaw = 0;
     float _targetPitch = 0;
+    float _lockedYaw = 0;
 };
 
 } // namespace Korvane

@@ -102,9 +102,7 @@ void ParkourPlayer::OnFailed(bool isFall)
 
 void ParkourPlayer::StartGlide()
 {
-    // The locked camera looks along the world's +z, so the glide and its coins must lead that way too.
-    actor->SetYaw(0);
-    actor->Teleport(actor->Position());
+    // The glide, its coins and the locked camera all lead the way that the runner faced as it fell.
     _spawnCoinMiniGamePublisher->Publish();
 
     _gliding = _playerModel->IsCameraLocked = true;

@@ -64,19 +64,38 @@ TEST_F(Runner, AFallCountsOnlyASixthOfASecondAfterARespawnAtAnyFrameRate)
     }
 }
 
-TEST_F(Runner, AGlideHoldsTheCameraAlongItsWayUntilThePlayerIsDestroyed)
+TEST_F(Runner, AGlideLeadsTheWayTheRunnerFellWithItsCoinsAndViewAndHoldsTheCameraUntilThePlayerIsDestroyed)
 {
     Start();
     game.Frames(10);
-    Hero().actor->SetYaw(140);
-    PutAt({40, -8, 0});
-    game.Run(2);
-    EXPECT_TRUE(game.Get<PlayerModel>().IsCameraLocked);
-    EXPECT_NEAR(YawOf(Eye().Forward()), 0, 1);
-    EXPECT_NEAR(Hero().actor->Position().x, 40, 0.1f);
+    for (const float yaw : {140.0f, -90.0f})
+    {
+        SCOPED_TRACE(yaw);
+        Hero().actor->SetYaw(yaw);
+        PutAt({40, -8, 0});
+        const Object& field = game.Find("Coin Mini Game");
+        EXPECT_NEAR(DeltaAngle(YawOf(field.Forward()), yaw), 0, 0.5f);
+        const Vec3 entry = Hero().actor->Position();
+        game.Run(2);
+        EXPECT_TRUE(game.Get<PlayerModel>().IsCameraLocked);
+        EXPECT_NEAR(DeltaAngle(YawOf(Eye().Forward()), yaw), 0, 1);
+        EXPECT_NEAR(DeltaAngle(YawOf(Hero().actor->Position() - entry), yaw), 0, 1);
+        const Vec3 flown = field.ToLocal(Hero().actor->Position());
+        const Vec3 firstCoin = field.Find("Coins")->Children().front()->LocalPosition();
+        EXPECT_GT(flown.z, firstCoin.z) << "it has flown into the field, not beside it";
+        EXPECT_NEAR(flown.x, 0, 0.1f);
 
+        game.Run(5);
+        game.Get<IUIService>().CloseAllNonHUDScreens();
+        Hero().Teleport(*Checkpoint(0).TeleportPoint);
+        ASSERT_TRUE(game.RunUntil([&] { return !Hero().IsRespawning(); }));
+        game.Run(0.3f);
+    }
+
+    Hero().actor->Teleport({40, -8, 0});
+    game.Frames(3);
     Hurt();
-    EXPECT_EQ(Level().PlayerFailCount.Value(), 0);
+    EXPECT_EQ(Level().PlayerFailCount.Value(), 2);
     Hero().GetObject().Destroy();
     game.Frames();
     EXPECT_FALSE(game.Get<PlayerModel>().IsCameraLocked);
