@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 // The half of the mover that answers to the world. Its own way through it is in CharacterMoverTravel.cpp.
 namespace Engine
@@ -14,6 +15,9 @@ namespace
 /// An overlap this shallow is left alone, or rounding would keep a resting capsule stirring.
 constexpr float AllowedOverlap = 0.002f;
 constexpr int MostPushes = 6;
+/// Level ways tried out of something that bears down from above, and the advances along each.
+constexpr int EscapeWays = 8;
+constexpr int MostAdvances = 12;
 /// A prop that is put somewhere seems to have moved there very fast. No surface hands on more than this.
 constexpr float FastestSurface = 20;
 
@@ -100,25 +104,73 @@ void CharacterMover::Depenetrate()
 {
     for (int push = 0; push < MostPushes; ++push)
     {
-        const std::vector<Hit>& contacts = _capsule.Contacts(position, -AllowedOverlap);
-        if (contacts.empty())
+        const std::optional<Hit> deepest = DeepestOverlap(position);
+        if (!deepest)
             return;
-
-        const Hit deepest = *std::min_element(contacts.begin(), contacts.end(),
-                                              [](const Hit& a, const Hit& b) { return a.distance < b.distance; });
-        if (_capsule.IsWalkable(deepest.normal))
-        {
+        const float depth = -deepest->distance;
+        const Vec3 normal = deepest->normal;
+        if (_capsule.IsWalkable(normal))
             // Straight up, or a tilting floor would shed whoever stands still on it.
-            position.y -= deepest.distance / deepest.normal.y;
-            continue;
-        }
-
-        // What bears down on a standing character squeezes it out sideways, not into the floor.
-        const Vec3 level = ProjectOnPlane(deepest.normal, Axis::Up);
-        const Vec3 away = _ground && glm::length(level) > 0.1f ? glm::normalize(level) : deepest.normal;
-        position -= away * std::max(deepest.distance / glm::dot(away, deepest.normal), 2 * deepest.distance);
-        Collide(deepest, NormalizeOrZero(level));
+            position.y += depth / normal.y;
+        else if (normal.y >= 0 || !IsFloorWithin(normal, depth))
+            position += normal * depth;
+        else
+            position += Escape(normal);
+        Collide(*deepest, NormalizeOrZero(ProjectOnPlane(normal, Axis::Up)));
     }
+}
+
+std::optional<Hit> CharacterMover::DeepestOverlap(Vec3 feet) const
+{
+    const std::vector<Hit>& contacts = _capsule.Contacts(feet, -AllowedOverlap);
+    if (contacts.empty())
+        return std::nullopt;
+    return *std::min_element(contacts.begin(), contacts.end(),
+                             [](const Hit& a, const Hit& b) { return a.distance < b.distance; });
+}
+
+/// Whether pushing that way would put the capsule into what it stands on, or would land on.
+bool CharacterMover::IsFloorWithin(Vec3 way, float distance) const
+{
+    return _ground || _capsule.Sweep(position, way, distance + AllowedOverlap).has_value();
+}
+
+/// What bears down on a character with a floor under it squeezes it out by the shortest way that is clear, to the
+/// side or up and over, but never down into the floor.
+Vec3 CharacterMover::Escape(Vec3 normal) const
+{
+    const Vec3 level = ProjectOnPlane(normal, Axis::Up);
+    std::vector<Vec3> ways{Axis::Up};
+    if (glm::length(level) > 0.1f)
+        ways.push_back(glm::normalize(level));
+    else
+        for (int way = 0; way < EscapeWays; ++way)
+            ways.push_back(Yaw(360.0f * static_cast<float>(way) / EscapeWays) * Axis::Forward);
+
+    Vec3 shortest{0};
+    float least = std::numeric_limits<float>::max();
+    for (const Vec3 way : ways)
+        if (const std::optional<float> distance = ClearanceAlong(way); distance && *distance < least)
+        {
+            least = *distance;
+            shortest = way * *distance;
+        }
+    return shortest;
+}
+
+/// How far the capsule has to go that way to overlap nothing. Going as far as it is deep never passes the nearest
+/// place that is clear, for no way out is shorter than the depth.
+std::optional<float> CharacterMover::ClearanceAlong(Vec3 way) const
+{
+    float travelled = 0;
+    for (int advance = 0; advance < MostAdvances; ++advance)
+    {
+        const std::optional<Hit> deepest = DeepestOverlap(position + way * travelled);
+        if (!deepest)
+            return travelled;
+        travelled += -deepest->distance;
+    }
+    return std::nullopt;
 }
 
 /// Ends the approach of capsule and body along the level `normal`, each giving way by its mass.

@@ -41,6 +41,10 @@ private:
     struct Slide;
 
     void Depenetrate();
+    std::optional<Hit> DeepestOverlap(Vec3 feet) const;
+    bool IsFloorWithin(Vec3 way, float distance) const;
+    Vec3 Escape(Vec3 normal) const;
+    std::optional<float> ClearanceAlong(Vec3 way) const;
     void Collide(const Hit& hit, Vec3 normal);
 
     void Walk(Vec3 way);

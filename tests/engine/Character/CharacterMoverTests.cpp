@@ -1,3 +1,4 @@
+#include "engine/Character/CharacterCapsule.h"
 #include "engine/Character/CharacterMover.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/CollisionWorld.h"
@@ -175,6 +176,55 @@ TEST_F(CharacterMoverTest, GetsOutOfOverlaps)
         EXPECT_TRUE(mover.IsGrounded());
         EXPECT_NEAR(mover.position.y, 0, 0.003f);
         EXPECT_NEAR(mover.position.x, std::max(start.x, 1 + Radius), 0.02f);
+    }
+}
+
+TEST_F(CharacterMoverTest, GetsOutOfAnythingByTheShortestWayThatLeavesItStandingAndNeverThroughTheFloor)
+{
+    const CharacterCapsule capsule(world, {});
+    const auto sunk = [&]
+    {
+        float deepest = 0;
+        for (const Hit& contact : capsule.Contacts(mover.position, 0))
+            deepest = std::min(deepest, contact.distance);
+        return -deepest;
+    };
+    const float inV = Radius / std::cos(glm::radians(75.0f)) - Radius;
+
+    struct Case
+    {
+        const char* scene;
+        Vec3 start;
+        Vec3 end;
+    };
+    for (const auto& [scene, start, end] : {
+             Case{"box 2.5", {0, 0, 0.02f}, {0, 0, 1.25f + Radius}},
+             Case{"box 4", {0.3f, 0, 0.2f}, {2 + Radius, 0, 0.2f}},
+             Case{"box 4", {-0.2f, 0, 0}, {-2 - Radius, 0, 0}},
+             Case{"box 4", {0, 3.4f, 0}, {0, 4, 0}},
+             Case{"V", {0, 0.2f, 0}, {0, inV, 0}},
+             Case{"V", {0, 0.7f, 0}, {0, inV, 0}},
+         })
+    {
+        SCOPED_TRACE(testing::Message() << scene << " from " << start.x << ", " << start.y << ", " << start.z);
+        std::vector<BodyId> bodies;
+        if (std::string_view(scene) == "V")
+            for (const float side : {-1.0f, 1.0f})
+                bodies.push_back(
+                    Box(FromEuler({0, 0, 75 * side}) * Vec3(4 * side, -0.5f, 0), {8, 1, 6}, {0, 0, 75 * side}));
+        else
+        {
+            const float size = std::string_view(scene) == "box 4" ? 4 : 2.5f;
+            bodies.push_back(Floor());
+            bodies.push_back(Box({0, size / 2, 0}, Vec3(size)));
+        }
+        mover.Teleport(start);
+        Run({}, 30);
+        EXPECT_TRUE(mover.IsGrounded());
+        EXPECT_LT(glm::distance(mover.position, end), 0.01f);
+        EXPECT_LE(sunk(), 0.003f);
+        for (const BodyId body : bodies)
+            world.Remove(body);
     }
 }
 
