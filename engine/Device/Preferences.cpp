@@ -42,6 +42,23 @@ void Preferences::SetString(std::string_view key, std::string value)
     _hasChanged = true;
 }
 
+void Preferences::Remove(std::string_view key)
+{
+    if (const auto found = _values.find(key); found != _values.end())
+    {
+        _values.erase(found);
+        _hasChanged = true;
+    }
+}
+
+std::vector<std::string> Preferences::KeysStartingWith(std::string_view prefix) const
+{
+    std::vector<std::string> keys;
+    for (auto found = _values.lower_bound(prefix); found != _values.end() && found->first.starts_with(prefix); ++found)
+        keys.push_back(found->first);
+    return keys;
+}
+
 bool Preferences::Flush()
 {
     try

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine
 {
@@ -21,6 +22,9 @@ public:
     /// The empty text when there is no such key.
     std::string GetString(std::string_view key) const;
     void SetString(std::string_view key, std::string value);
+    void Remove(std::string_view key);
+    /// In the order of their texts.
+    std::vector<std::string> KeysStartingWith(std::string_view prefix) const;
 
     /// Writes the file when anything has changed. A failure is logged and returns false, and the next flush tries
     /// again.

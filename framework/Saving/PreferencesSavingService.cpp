@@ -1,5 +1,8 @@
 #include "framework/Saving/PreferencesSavingService.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace Korvane
 {
 using namespace Engine;
@@ -8,7 +11,18 @@ namespace
 {
 
 constexpr std::string_view SaveKey = "SaveData";
-constexpr std::string_view DamagedSaveKey = "SaveData.damaged";
+/// Followed by a serial number of six digits, so that the keys sort from the oldest copy to the newest.
+constexpr std::string_view KeptCopyPrefix = "SaveData.damaged-";
+/// The first copy ever kept and the newest of the others: the player's original, and the latest that went wrong.
+constexpr std::size_t KeptCopiesAtMost = 8;
+
+int SerialOf(std::string_view key)
+{
+    key.remove_prefix(KeptCopyPrefix.size());
+    int serial = 0;
+    std::from_chars(key.data(), key.data() + key.size(), serial);
+    return serial;
+}
 
 } // namespace
 
@@ -44,7 +58,7 @@ void PreferencesSavingService::Save()
     _onBeforeSave.Emit();
     _data.timestamp = _timeService.GetTime().Ticks();
     _data.version = _build.version;
-    Store(ToJson(_data).Dump());
+    Store(WriteSaveData(_data).Dump());
 }
 
 void PreferencesSavingService::ResetSave()
@@ -59,14 +73,46 @@ std::optional<SaveData> PreferencesSavingService::Parse(const std::string& text)
 {
     try
     {
-        return FromJson<std::optional<SaveData>>(Json::Parse(text), {.file = SaveKey, .ignoreUnknownKeys = true});
+        const Json document = Json::Parse(text);
+        if (document.IsNull())
+            return std::nullopt;
+        SaveReading reading = ReadSaveData(document);
+        if (!reading.repairs.empty())
+            KeepAside(text, "has values that cannot be read");
+        for (const SaveRepair& repair : reading.repairs)
+            if (repair.heldAt)
+                _logger.LogWarning("The saved {0} is out of range and is held at {1}", repair.path,
+                                   repair.heldAt->Dump());
+            else
+                _logger.LogWarning("The saved {0} cannot be read and is left out", repair.path);
+        return std::move(reading.data);
     }
-    catch (const std::runtime_error& error)
+    catch (const JsonError& error)
     {
-        // The next save would overwrite what may be the player's only copy.
-        _preferences.SetString(DamagedSaveKey, text);
-        _logger.LogWarning("The save cannot be read and is kept as {0}: {1}", DamagedSaveKey, error.what());
+        KeepAside(text, fmt::format("cannot be read: {}", error.what()));
         return std::nullopt;
+    }
+}
+
+void PreferencesSavingService::KeepAside(const std::string& text, std::string_view why)
+{
+    // The next save overwrites what may be the player's only copy. A copy once kept is never written over.
+    std::vector<std::string> kept = _preferences.KeysStartingWith(KeptCopyPrefix);
+    if (!kept.empty() && _preferences.GetString(kept.back()) == text)
+        return;
+    std::string key;
+    for (int serial = kept.empty() ? 1 : SerialOf(kept.back()) + 1;
+         key.empty() || std::count(kept.begin(), kept.end(), key); ++serial)
+        key = fmt::format("{}{:06}", KeptCopyPrefix, serial);
+    _preferences.SetString(key, text);
+    _logger.LogWarning("The save {0}, and is kept as {1}", why, key);
+
+    kept.push_back(key);
+    std::sort(kept.begin(), kept.end());
+    while (kept.size() > KeptCopiesAtMost)
+    {
+        _preferences.Remove(kept[1]);
+        kept.erase(kept.begin() + 1);
     }
 }
 

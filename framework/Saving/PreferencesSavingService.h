@@ -51,6 +51,7 @@ private:
     }
 
     std::optional<SaveData> Parse(const std::string& text);
+    void KeepAside(const std::string& text, std::string_view why);
     void LogLoaded(const std::string& text) const;
     void Store(std::string text);
 

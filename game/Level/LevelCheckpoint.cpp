@@ -9,6 +9,7 @@
 #include "game/Parkour/ParkourPaths.h"
 #include "game/Pickups/Present.h"
 #include "game/Pickups/PresentFactory.h"
+#include "game/Player/ParkourPlayer.h"
 
 namespace Tamberlo
 {
@@ -53,7 +54,9 @@ void LevelCheckpoint::ActivateCheckpoint(bool silent)
 
 void LevelCheckpoint::OnPlayerEnter(Object& player)
 {
-    if (_activated)
+    // A failed runner is on its way back to the last checkpoint, even if a glide carries it here.
+    const ParkourPlayer* runner = player.Get<ParkourPlayer>();
+    if (_activated || (runner && runner->HasFailed()))
         return;
     ActivateCheckpoint(false);
     if (!finalCheckpoint)

@@ -35,7 +35,8 @@ void ParkourPlayer::Construct(PlayerModel& playerModel, IPoolLocator& poolLocato
                               ICommandProcessor& commandProcessor, ICloudService& cloudService,
                               ParkourLevelModel& levelModel, Tweens& tweens,
                               Channel<ResetCameraRotationEvent>& resetCameraRotation,
-                              Channel<PlayerFailedEvent>& failed, Channel<SpawnCoinMiniGameEvent>& spawnCoinMiniGame)
+                              Channel<PlayerFailedEvent>& failed, Channel<PlayerFinishedEvent>& finished,
+                              Channel<SpawnCoinMiniGameEvent>& spawnCoinMiniGame)
 {
     Player::Construct(playerModel);
     _poolLocator = &poolLocator;
@@ -47,6 +48,7 @@ void ParkourPlayer::Construct(PlayerModel& playerModel, IPoolLocator& poolLocato
     _failedPublisher = &failed;
     _spawnCoinMiniGamePublisher = &spawnCoinMiniGame;
     _gliderMiniGameDisabled = cloudService.Get("GLIDER_MINI_GAME_DISABLED", false);
+    _finishedChannel = &finished;
 }
 
 void ParkourPlayer::Describe(Fields& fields)
@@ -65,6 +67,7 @@ void ParkourPlayer::OnCreate()
 {
     Player::OnCreate();
     visual->SetActive(false);
+    Listen(*_finishedChannel, [this] { _finished = true; });
 }
 
 void ParkourPlayer::OnDestroy()
@@ -79,13 +82,13 @@ void ParkourPlayer::OnFixedStep(float)
 {
     ++_steps;
     const bool tooLow = lastBigCheckpointHeight - actor->Position().y > _failHeightOffset;
-    if (!_failed && tooLow && _steps - _lastRespawn > GraceSteps)
+    if (!_failed && !_finished && tooLow && _steps - _lastRespawn > GraceSteps)
         OnFailed(true);
 }
 
 void ParkourPlayer::OnTriggerEnter(Collider& other)
 {
-    if (!_failed && other.GetObject().Tag() == DamageTag)
+    if (!_failed && !_finished && other.GetObject().Tag() == DamageTag)
         OnFailed(false);
 }
 
@@ -153,7 +156,7 @@ void ParkourPlayer::OnRespawnedDelayed()
 {
     _lastRespawn = _steps;
     _spawnAudioSource->Play();
-    _failed = false;
+    _failed = _finished = false;
     visual->SetActive(true);
     controller->EnqueueTransition(*movementState);
     --_respawns;

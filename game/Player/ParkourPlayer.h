@@ -37,12 +37,14 @@ public:
                    Korvane::IInputService& inputService, Korvane::ICommandProcessor& commandProcessor,
                    Korvane::ICloudService& cloudService, ParkourLevelModel& levelModel, Engine::Tweens& tweens,
                    Engine::Channel<Korvane::ResetCameraRotationEvent>& resetCameraRotation,
-                   Engine::Channel<PlayerFailedEvent>& failed,
+                   Engine::Channel<PlayerFailedEvent>& failed, Engine::Channel<PlayerFinishedEvent>& finished,
                    Engine::Channel<SpawnCoinMiniGameEvent>& spawnCoinMiniGame);
     void Describe(Engine::Fields& fields) override;
 
     /// From a fail until the end of the next respawn.
     bool HasFailed() const { return _failed; }
+    /// From the finish of a part until the end of the next respawn; meanwhile nothing fails it.
+    bool HasFinished() const { return _finished; }
     bool IsGliding() const { return _gliding; }
     bool IsRespawning() const { return _respawns > 0; }
 
@@ -84,10 +86,12 @@ private:
     Engine::Tweens* _tweens = nullptr;
     Engine::Channel<Korvane::ResetCameraRotationEvent>* _resetCameraRotationPublisher = nullptr;
     Engine::Channel<PlayerFailedEvent>* _failedPublisher = nullptr;
+    Engine::Channel<PlayerFinishedEvent>* _finishedChannel = nullptr;
     Engine::Channel<SpawnCoinMiniGameEvent>* _spawnCoinMiniGamePublisher = nullptr;
 
     bool _gliderMiniGameDisabled = false;
     bool _failed = false;
+    bool _finished = false;
     bool _isFall = false;
     bool _gliding = false;
     /// Those under way; each holds one lock on the input.

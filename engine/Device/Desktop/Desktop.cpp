@@ -6,10 +6,12 @@
 #include "engine/Device/Desktop/CurlWebClient.h"
 #include "engine/Device/Desktop/DesktopLoop.h"
 #include "engine/Device/Desktop/FileStorage.h"
+#include "engine/Device/Desktop/FolderLock.h"
 #include "engine/Device/Desktop/Folders.h"
 #include "engine/Device/Window.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <random>
 
@@ -34,14 +36,20 @@ std::filesystem::path ExtraAuthorities(const Assets& assets)
     return file && file->IsString() && !file->AsString().empty() ? AssetsFolder() / file->AsString() : "";
 }
 
-void Run(const Product& product, const std::function<void(Application&)>& launch)
+/// False when another copy of the program runs on the same user folder.
+bool Run(const Product& product, const std::function<void(Application&)>& launch)
 {
+    const std::filesystem::path userFolder = UserFolder(product.company, product.name, Log());
+    const FolderLock lock(userFolder);
+    if (lock.IsHeldByAnother())
+        return false;
+
     const Assets assets(AssetsFolder());
     Window window({.title = product.name});
     if (!product.icon.empty())
         window.SetIcon(assets.ReadFile(product.icon, ".svg"));
 
-    FileStorage storage(UserFolder(product.company, product.name));
+    FileStorage storage(userFolder);
     CurlWebClient web(ExtraAuthorities(assets));
     SystemCalendar calendar;
     Application application({.assetsFolder = AssetsFolder(),
@@ -54,6 +62,14 @@ void Run(const Product& product, const std::function<void(Application&)>& launch
                              .seed = std::random_device()()});
     launch(application);
     RunDesktopLoop(application, window);
+    return true;
+}
+
+void TellAlreadyRunning(const Product& product)
+{
+    const std::string message = fmt::format("{0} is already running. Play on in that window.", product.name);
+    Log().Warning(message);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, product.name.c_str(), message.c_str(), nullptr);
 }
 
 } // namespace
@@ -63,7 +79,11 @@ int RunOnDesktop(const Product& product, const std::function<void(Application&)>
     int exitCode = EXIT_SUCCESS;
     try
     {
-        Run(product, launch);
+        if (!Run(product, launch))
+        {
+            TellAlreadyRunning(product);
+            exitCode = EXIT_FAILURE;
+        }
     }
     catch (const std::exception& error)
     {

@@ -94,10 +94,20 @@ void FileStorage::Replace(const std::string& name, std::string_view text)
 {
     // The new text is safely on the disk under another name before one rename puts it in place.
     const std::string temporary = name + ".new";
-    const OpenFile file(*this, _folder / temporary, O_WRONLY | O_CREAT | O_TRUNC);
-    file.Write(text);
-    file.Sync();
-    Rename(temporary, name);
+    try
+    {
+        const OpenFile file(*this, _folder / temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        file.Write(text);
+        file.Sync();
+        Rename(temporary, name);
+    }
+    catch (const StorageError&)
+    {
+        // Removing takes no room, so it works on a full disk too.
+        std::error_code ignored;
+        std::filesystem::remove(_folder / temporary, ignored);
+        throw;
+    }
 }
 
 void FileStorage::Append(const std::string& name, std::string_view text)

@@ -59,7 +59,9 @@ Routine RequestInterstitialHandler::ShowAfterCountdown(std::string placement)
     _isPending = true;
     _uiService.OpenScreen(ScreenIds::AdsCountdown);
     co_await Seconds(_adsConfiguration->interDelay);
-    _adsService.ShowInter(placement, false);
+    // No ads may have been bought while the countdown ran.
+    if (!_adsModel.IsInterDisabled.Value())
+        _adsService.ShowInter(placement, false);
 
     // Closing the countdown asks for an interstitial, as closing any screen does, and must find this one pending.
     while (_uiService.GetScreen(ScreenIds::AdsCountdown).IsOpen())

@@ -61,6 +61,10 @@ void PickerWheel::Spin()
     if (IsSpinning())
         return;
     _prize = Draw();
+    // The player has watched an ad for this spin, so the prize is theirs from the draw on, and is saved at once: the
+    // wheel may never stop, if the game is closed in mid-spin.
+    _commandProcessor->Process(GiveRewardCommand{*(*_pieces)[*_prize].reward, "WHEEL_OF_FORTUNE"});
+    _savingService->Save();
     const auto duration = static_cast<float>(_spinDuration);
     const float end = PieceAngle() * static_cast<float>(*_prize) - 720 * duration + 360;
     _tweens->Run(*this, {.duration = duration, .ease = Ease::InOutQuart, .onComplete = [this] { FinishSpin(); }},
@@ -81,7 +85,6 @@ void PickerWheel::FinishSpin()
     _tweens->Stop(*this);
     TurnTo(PieceAngle() * static_cast<float>(*prize));
     _spinEnded->Publish();
-    _commandProcessor->Process(GiveRewardCommand{*(*_pieces)[*prize].reward, "WHEEL_OF_FORTUNE"});
 }
 
 std::size_t PickerWheel::Draw()

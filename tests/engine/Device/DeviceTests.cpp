@@ -1,6 +1,9 @@
+#include "engine/Core/Log.h"
 #include "engine/Device/DateTime.h"
+#include "engine/Device/Desktop/Folders.h"
 #include "engine/Device/Device.h"
 #include "engine/Device/Picture.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gmock/gmock.h>
 
@@ -19,6 +22,19 @@ TEST(Device, OnlyWebAddressesReachTheBrowser)
         device.OpenWebAddress(address);
 
     EXPECT_THAT(opened, testing::ElementsAre("https://example.com/?a=1", "http://example.com"));
+}
+
+TEST(Folders, WhereNoUserFolderCanBeMadeTheLogSaysWhereTheGameIsSaved)
+{
+    const Testing::ScopedEnvironment data("XDG_DATA_HOME", "/dev/null/data");
+    const Testing::ScopedEnvironment home("HOME", "/dev/null/home");
+    std::vector<std::string> warnings;
+    const Log log([&](LogLevel, std::string_view message) { warnings.emplace_back(message); });
+
+    const std::filesystem::path folder = UserFolder("Korvane", "Tamberlo", log);
+    EXPECT_EQ(std::filesystem::path(folder).remove_filename(),
+              std::filesystem::read_symlink("/proc/self/exe").remove_filename());
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("saved beside the program, in " + folder.string())));
 }
 
 TEST(DateTime, CountsTicksFromTheYearOneAndSurvivesAbsurdOnes)

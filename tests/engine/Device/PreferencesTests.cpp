@@ -39,6 +39,7 @@ TEST_F(PreferenceStore, AFlushCutOffAtAnyOperationLeavesTheOldOrTheNewAndIsTried
             break;
         outcomes.insert(Stored());
         EXPECT_EQ(std::exchange(errors, 0), 1);
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.json.new"));
 
         left = INT_MAX;
         EXPECT_TRUE(preferences.Flush());

@@ -4,7 +4,9 @@
 #include "framework/Currency/Commands/CurrencyCommands.h"
 #include "framework/Infrastructure/Configuration.h"
 #include "framework/Pause/PauseService.h"
+#include "framework/Purchases/Commands/PurchaseCommands.h"
 #include "framework/Shop/Commands/ShopCommands.h"
+#include "framework/Shop/Logic/ShopRegistry.h"
 #include "framework/UI/IUIService.h"
 #include "services/Ads/IAdMediation.h"
 #include "tests/game/support/AnalyticEvents.h"
@@ -221,6 +223,19 @@ TEST_F(Ads, TheCountdownsOwnCloseBringsNoFurtherInterstitial)
         EXPECT_TRUE(RequestInterAt(0, "UI_CLOSE"));
         game.Quit();
     }
+}
+
+TEST_F(Ads, NoAdsBoughtDuringTheCountdownStopsItsInterstitial)
+{
+    Start(R"({"interDelay": 3, "allowedInters": ["HERE"]})");
+    game.Get<ISavingService>().SetBool(AdsModel::FirstAdKey, true);
+    ASSERT_TRUE(RequestInterAt(0));
+    game.Run(1);
+    game.Send(ConsumePurchaseCommand{*game.Get<ShopRegistry>().FindPurchase("no_ads")});
+    game.Get<IUIService>().CloseAllNonHUDScreens();
+
+    EXPECT_FALSE(game.RunUntil([&] { return game.Get<Time>().held; }, 5));
+    EXPECT_EQ(game.Get<AdsModel>().InterShowedCount.Value(), 0);
 }
 
 TEST_F(Ads, TheEditorsServiceCountsEachAdAtOnce)

@@ -158,3 +158,14 @@ TEST_F(TimedOffers, ClosingInMidSpinGivesThePrizeOnce)
     game.Run(10);
     EXPECT_EQ(game.Balance("coins"), 4);
 }
+
+TEST_F(TimedOffers, AGameClosedInMidSpinKeepsThePrize)
+{
+    StartWithWheel({1, 1, 1, 1});
+    game.Get<IUIService>().OpenScreen(ScreenIds::Roulette);
+    game.Click("UI Roulette Screen/Spin");
+    game.Run(1);
+    game.Restart();
+    EXPECT_EQ(game.Balance("coins"), 4);
+    EXPECT_EQ(Received("WHEEL_OF_FORTUNE"), std::vector<std::string>{"4"});
+}

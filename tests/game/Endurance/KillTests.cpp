@@ -18,6 +18,7 @@
 #include <functional>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 namespace Tamberlo
 {
@@ -306,6 +307,45 @@ TEST(Endurance, TheGameKilledAtAnyMomentOfPlayStartsAgainWithItsLastCompleteSave
     std::cout << fmt::format("{} kills, {} of them while a save was being written, {} leaving one unfinished; {} saves "
                              "landed whole\n",
                              kills, killsWhileWriting, unfinishedLeft, watch.saves);
+}
+
+/// Whether the log has told that much within the time.
+bool WaitForLine(ChildProcess& game, const std::filesystem::path& log, std::string_view line)
+{
+    for (const auto giveUp = Clock::now() + LongestStart; Clock::now() < giveUp && !game.HasEnded();
+         std::this_thread::sleep_for(50ms))
+        if (ReadFile(log).find(line) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST(Endurance, ASecondCopyOnTheSameFolderSaysSoAndLeavesTheFirstPlaying)
+{
+    const TemporaryFolder data;
+    const auto launch = [&](const char* logName)
+    {
+        return std::make_unique<ChildProcess>(
+            ChildLaunch{.arguments = {GamePath().string()},
+                        .environment = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                        "XDG_DATA_HOME=" + data.Path().string()},
+                        .output = data.Path() / logName});
+    };
+    std::unique_ptr<ChildProcess> first = launch("first.log");
+    ASSERT_TRUE(WaitForLine(*first, data.Path() / "first.log", "Save string length"));
+
+    const std::unique_ptr<ChildProcess> second = launch("second.log");
+    for (const auto giveUp = Clock::now() + 20s; Clock::now() < giveUp && !second->HasEnded();)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(second->HasEnded()) << ReadFile(data.Path() / "second.log");
+    EXPECT_NE(second->Wait(), 0);
+    EXPECT_THAT(ReadFile(data.Path() / "second.log"), testing::HasSubstr("Tamberlo is already running"));
+    EXPECT_THAT(ReadFile(data.Path() / "second.log"), testing::Not(testing::HasSubstr("Save string length")));
+    EXPECT_FALSE(first->HasEnded());
+
+    // A killed copy holds the folder no longer.
+    first->Kill(SIGKILL);
+    const std::unique_ptr<ChildProcess> third = launch("third.log");
+    EXPECT_TRUE(WaitForLine(*third, data.Path() / "third.log", "Save string length"));
 }
 
 } // namespace

@@ -76,3 +76,50 @@ TEST_F(RunScreens, EachCheckpointPaysOnceAndAddsTwoSecondsToItsNotice)
     game.Run(0.5f);
     EXPECT_FALSE(game.TryFind("Checkpoint Notice/Notice"));
 }
+
+/// Where the runner is hurt when it reaches the finish: by a hazard there already, by one put there in the frame after,
+/// or in the frame before it gets there.
+enum class Hurt
+{
+    InTheSameFrame,
+    InTheNextFrame,
+    InTheFrameBefore
+};
+
+struct FinishWhileHurt : RunScreens, testing::WithParamInterface<Hurt>
+{
+    Engine::Object& SpawnHazard(Vec3 at)
+    {
+        return game.Spawn(R"({"tag": "Damage", "Trigger": {"size": 3}})", {.position = at});
+    }
+};
+
+TEST_P(FinishWhileHurt, EndsTheRunOneWayOnly)
+{
+    const Vec3 finish = Finish().TeleportPoint->Position();
+    Engine::Object* hazard = nullptr;
+    if (GetParam() == Hurt::InTheSameFrame)
+        hazard = &SpawnHazard(finish);
+    if (GetParam() == Hurt::InTheFrameBefore)
+    {
+        hazard = &SpawnHazard(Hero().actor->Position());
+        game.Frames(1);
+    }
+    Hero().actor->Teleport(finish);
+    game.Frames(1);
+    if (GetParam() == Hurt::InTheNextFrame)
+        hazard = &SpawnHazard(finish);
+    game.Frames(3);
+    hazard->Destroy();
+    game.Run(2.5f);
+
+    const bool won = Level().LevelCompletedCount.Value() > 0;
+    const bool failed = Level().PlayerFailCount.Value() > 0;
+    EXPECT_NE(won, failed);
+    EXPECT_EQ(game.IsOpen(ScreenIds::ParkourVictoryPopup), won);
+    EXPECT_EQ(game.IsOpen(ScreenIds::ParkourFailedPopup), failed);
+    EXPECT_EQ(failed, GetParam() == Hurt::InTheFrameBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, FinishWhileHurt,
+                         testing::Values(Hurt::InTheSameFrame, Hurt::InTheNextFrame, Hurt::InTheFrameBefore));
