@@ -51,6 +51,18 @@ void AskForGles3()
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
 }
 
+glm::ivec2 OpeningSize(const WindowSettings& settings)
+{
+    SDL_Rect usable{};
+    if (settings.hidden || settings.displayShare <= 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 ||
+        usable.h <= 0)
+        return settings.size;
+    const Vec2 shape(settings.size);
+    const float scale = settings.displayShare *
+                        std::min(static_cast<float>(usable.w) / shape.x, static_cast<float>(usable.h) / shape.y);
+    return glm::max(glm::ivec2(glm::round(shape * scale)), glm::ivec2(settings.smallestSide));
+}
+
 } // namespace
 
 Window::Window(const WindowSettings& settings)
@@ -61,8 +73,9 @@ Window::Window(const WindowSettings& settings)
 
     AskForGles3();
     const Uint32 flags = settings.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    _window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   settings.size.x, settings.size.y, flags | SDL_WINDOW_OPENGL));
+    const glm::ivec2 size = OpeningSize(settings);
+    _window.reset(SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, flags | SDL_WINDOW_OPENGL));
     if (_window)
         _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context)

@@ -17,6 +17,9 @@ struct WindowSettings
     std::string title;
     /// Points; a dense display gives more pixels than that.
     glm::ivec2 size{1280, 720};
+    /// Above 0, the window opens in the shape of `size` but as big as this share of the display's usable area allows,
+    /// so that it suits a large screen as well as a small one.
+    float displayShare = 0;
     /// Points below which the player cannot shrink either side.
     int smallestSide = 320;
     /// A hidden window needs no display, has exactly `size` pixels and never waits for a refresh.

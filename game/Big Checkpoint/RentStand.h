@@ -1,8 +1,14 @@
 #pragma once
 
+#include "engine/Localization/Localization.h"
 #include "framework/Ads/Commands/AdCommands.h"
+#include "framework/Infrastructure/Configuration.h"
 #include "framework/Skins/Commands/DrawCommands.h"
+#include "framework/Skins/Data/SkinsConfiguration.h"
+#include "framework/Time/TimeUtils.h"
 #include "game/Big Checkpoint/SkinStand.h"
+
+#include <fmt/format.h>
 
 namespace Tamberlo
 {
@@ -18,6 +24,13 @@ public:
         SkinStand::Describe(fields);
         fields("rewardID", _rewardID);
     }
+    void Construct(Korvane::ICommandProcessor& commandProcessor, Engine::Channel<Korvane::SkinUnlockedEvent>& unlocked,
+                   Korvane::IConfigurationProvider& configurationProvider, Engine::Localization& localization)
+    {
+        SkinStand::Construct(commandProcessor, unlocked);
+        _configurationProvider = &configurationProvider;
+        _localization = &localization;
+    }
     void Expose(Engine::Operations& operations) override
     {
         operations("OnRequestSkinRent", &RentStand::OnRequestSkinRent);
@@ -29,7 +42,9 @@ public:
                                                                    .HasBaseReward = true,
                                                                    .CanBeSkipped = true,
                                                                    .OnSuccessAction = Guard([this] { Rent(); }),
-                                                                   .RewardTerm = RewardTerm});
+                                                                   .RewardTerm = RewardTerm,
+                                                                   .RewardIcon = OfferedSkin()->Icon,
+                                                                   .RewardDetail = Detail()});
     }
 
 private:
@@ -40,6 +55,19 @@ private:
             Remove();
     }
 
+    /// The slot, and how long the skin is lent for.
+    std::string Detail() const
+    {
+        const float seconds = _configurationProvider->Get<Korvane::SkinRentConfiguration>().rentCooldown;
+        const std::int64_t whole = Korvane::TimeUtils::WholeSeconds(seconds);
+        const std::string length =
+            whole % 60 == 0
+                ? fmt::format("{} {}", whole / 60, _localization->Translate("Timer/min"))
+                : Korvane::TimeUtils::ConvertTimeToString(seconds, Korvane::TimerFormat::MM_SS, *_localization);
+        return fmt::format("{}   <sprite name=\"clock\"> {}", _localization->Translate(OfferedSkin()->TypeTerm),
+                           length);
+    }
+
     void Rent()
     {
         _commandProcessor->Process(Korvane::ApplyRentedSkinToPlayerCommand{OfferedSkin(), "big_checkpoint_rent_stand"});
@@ -47,6 +75,8 @@ private:
     }
 
     std::string _rewardID = "RENT_SKIN";
+    Korvane::IConfigurationProvider* _configurationProvider = nullptr;
+    Engine::Localization* _localization = nullptr;
 };
 
 } // namespace Tamberlo

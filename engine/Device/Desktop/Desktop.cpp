@@ -20,6 +20,9 @@ namespace Engine
 namespace
 {
 
+/// Of the display's usable area: room is left for the window's frame and for what lies beside it.
+constexpr float OpeningShare = 0.85f;
+
 DeviceTraits DescribeDesktop()
 {
     DeviceTraits traits{.openBrowser = [](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; }};
@@ -45,7 +48,7 @@ bool Run(const Product& product, const std::function<void(Application&)>& launch
         return false;
 
     const Assets assets(AssetsFolder());
-    Window window({.title = product.name});
+    Window window({.title = product.name, .displayShare = OpeningShare});
     if (!product.icon.empty())
         window.SetIcon(assets.ReadFile(product.icon, ".svg"));
 

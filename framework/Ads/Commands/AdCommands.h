@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Assets/Asset.h"
+#include "engine/Canvas/Graphics/Sprite.h"
 #include "engine/Core/Fields.h"
 
 #include <functional>
@@ -28,10 +30,15 @@ struct RequestRewardedCommand
     std::function<void()> OnSuccessAction;
     std::function<void()> OnFailedAction;
     std::string RewardTerm;
+    /// Pictures the reward on the offer; may be empty.
+    Engine::Asset<Engine::Sprite> RewardIcon;
+    /// Says, in the current language, what exactly the reward is; may be empty.
+    std::string RewardDetail;
 
     void Describe(Engine::Fields& fields)
     {
         fields("Id", Id)("HasBaseReward", HasBaseReward)("CanBeSkipped", CanBeSkipped)("RewardTerm", RewardTerm);
+        fields("RewardDetail", RewardDetail);
     }
 };
 

@@ -26,6 +26,8 @@ void RequestRewardedHandler::OfferChoice(const RequestRewardedCommand& command)
     arguments.OnSuccessAction = command.OnSuccessAction;
     arguments.OnFailedAction = command.OnFailedAction;
     arguments.RewardedTerm = command.RewardTerm;
+    arguments.RewardIcon = command.RewardIcon;
+    arguments.RewardDetail = command.RewardDetail;
     _uiService.OpenScreen(ScreenIds::RewardedAd, &arguments);
 }
 

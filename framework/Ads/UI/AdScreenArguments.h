@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Assets/Asset.h"
+#include "engine/Canvas/Graphics/Sprite.h"
 #include "framework/UI/UIScreen.h"
 
 namespace Korvane
@@ -12,6 +14,9 @@ struct UIRewardedAdScreenArguments : IUIArguments
     std::function<void()> OnFailedAction;
     /// Names the reward; may be empty.
     std::string RewardedTerm;
+    /// Picture and words that tell which reward exactly; either may be empty.
+    Engine::Asset<Engine::Sprite> RewardIcon;
+    std::string RewardDetail;
 };
 
 struct UIAdsFailedScreenArguments : IUIArguments

@@ -16,6 +16,7 @@ void UIRewardedAdScreen::Describe(Fields& fields)
     fields.Required("skipAdCurrency", _skipAdCurrency)("titleLocalize", _titleLocalize);
     fields("skipButtonBackground", _skipButtonBackground)("skipAvailableBackground", _skipAvailableBackground);
     fields("skipNotAvailableBackground", _skipNotAvailableBackground);
+    fields("detailVisual", _detailVisual)("detailIcon", _detailIcon)("detailMesh", _detailMesh);
 }
 
 void UIRewardedAdScreen::Expose(Operations& operations)
@@ -42,6 +43,7 @@ void UIRewardedAdScreen::Open(const IUIArguments* arguments)
     _titleLocalize->GetObject().SetActive(!_args.RewardedTerm.empty());
     if (!_args.RewardedTerm.empty())
         _titleLocalize->SetTerm(_args.RewardedTerm);
+    ShowDetail();
     const bool hasToken = _currencyService->GetCurrencyAmount(_skipAdCurrency->id) >= 1;
     _skipButtonBackground->SetSprite(hasToken ? _skipAvailableBackground : _skipNotAvailableBackground);
 }
@@ -59,6 +61,22 @@ void UIRewardedAdScreen::OnSkipButtonPressed()
         _commandProcessor->Process(OpenShopWithSearchCommand{{"CURRENCY", _skipAdCurrency->id}, 1});
     else if (request.OnSuccessAction)
         request.OnSuccessAction();
+}
+
+void UIRewardedAdScreen::ShowDetail()
+{
+    const bool told = _args.RewardIcon || !_args.RewardDetail.empty();
+    if (_detailVisual)
+        _detailVisual->SetActive(told);
+    if (!told)
+        return;
+    if (_detailIcon)
+    {
+        _detailIcon->GetObject().SetActive(static_cast<bool>(_args.RewardIcon));
+        _detailIcon->SetSprite(_args.RewardIcon);
+    }
+    if (_detailMesh)
+        _detailMesh->SetText(_args.RewardDetail);
 }
 
 UIRewardedAdScreenArguments UIRewardedAdScreen::CloseWithRequest()

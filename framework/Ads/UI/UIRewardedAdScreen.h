@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/Graphics/Image.h"
 #include "engine/Canvas/Graphics/LocalizedText.h"
+#include "engine/Canvas/Graphics/Text.h"
 #include "framework/Ads/UI/AdScreenArguments.h"
 #include "framework/Currency/Data/CurrencyDefinition.h"
 
@@ -25,12 +26,17 @@ public:
     void OnSkipButtonPressed();
 
 private:
+    void ShowDetail();
     UIRewardedAdScreenArguments CloseWithRequest();
 
     ICurrencyService* _currencyService = nullptr;
     ICommandProcessor* _commandProcessor = nullptr;
     Engine::Asset<CurrencyDefinition> _skipAdCurrency;
     Engine::Handle<Engine::LocalizedText> _titleLocalize;
+    /// Shown when the offer tells which reward exactly.
+    Engine::Handle<Engine::Object> _detailVisual;
+    Engine::Handle<Engine::Image> _detailIcon;
+    Engine::Handle<Engine::Text> _detailMesh;
     Engine::Handle<Engine::Image> _skipButtonBackground;
     Engine::Asset<Engine::Sprite> _skipAvailableBackground;
     Engine::Asset<Engine::Sprite> _skipNotAvailableBackground;

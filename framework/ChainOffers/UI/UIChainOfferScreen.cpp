@@ -6,6 +6,7 @@
 #include "framework/Commands/ICommandProcessor.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"
 #include "framework/Currency/Data/CurrencyDefinition.h"
+#include "framework/Currency/Logic/ICurrencyService.h"
 #include "framework/Shop/Commands/ShopCommands.h"
 
 namespace Korvane
@@ -17,12 +18,16 @@ void UIChainOfferScreen::Describe(Fields& fields)
     UIScreen::Describe(fields);
     fields("frameTemplate", _frameTemplate)("framesParent", _framesParent)("art", _art);
     fields("blockVisual", _blockVisual)("showAdsButton", _showAdsButton)("skipButton", _skipButton);
+    fields("skipButtonBackground", _skipButtonBackground)("skipAvailableBackground", _skipAvailableBackground);
+    fields("skipNotAvailableBackground", _skipNotAvailableBackground);
 }
 
-void UIChainOfferScreen::Construct(IChainOffersService& chainOffersService, ICommandProcessor& commandProcessor)
+void UIChainOfferScreen::Construct(IChainOffersService& chainOffersService, ICommandProcessor& commandProcessor,
+                                   ICurrencyService& currencyService)
 {
     _chainOffersService = &chainOffersService;
     _commandProcessor = &commandProcessor;
+    _currencyService = &currencyService;
 }
 
 void UIChainOfferScreen::Expose(Operations& operations)
@@ -54,6 +59,10 @@ void UIChainOfferScreen::Open(const IUIArguments* arguments)
     _blockVisual->SetActive(completed);
     _showAdsButton->SetActive(!completed);
     _skipButton->SetActive(!completed);
+    if (_skipButtonBackground)
+        _skipButtonBackground->SetSprite(_currencyService->GetCurrencyAmount(KorvaneCurrencies::SkipAds) >= 1
+                                             ? _skipAvailableBackground
+                                             : _skipNotAvailableBackground);
 }
 
 void UIChainOfferScreen::OnShowAdsButtonPressed()

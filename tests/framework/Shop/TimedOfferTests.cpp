@@ -1,6 +1,9 @@
+#include "engine/Canvas/Graphics/Image.h"
 #include "engine/Canvas/Graphics/Text.h"
+#include "framework/Ads/Commands/AdCommands.h"
 #include "framework/ChainOffers/Commands/ClaimChainOfferCommand.h"
 #include "framework/ChainOffers/Logic/IChainOffersService.h"
+#include "framework/Currency/Commands/CurrencyCommands.h"
 #include "framework/Saving/ISavingService.h"
 #include "tests/framework/Shop/ShopFixture.h"
 #include "tests/game/support/AnalyticEvents.h"
@@ -117,6 +120,25 @@ TEST_F(TimedOffers, AChainRewardTakesAnAdOrATicketAndWithoutOneLeadsToTheShop)
     game.Click("UI Chain Offer Screen/Skip");
     EXPECT_EQ(Chain(), "sunrise 1");
     EXPECT_NE(game.TryFind("Three By Two"), nullptr);
+}
+
+TEST_F(TimedOffers, ATicketButtonLooksTheSameWhereverATicketCanBeSpent)
+{
+    Start();
+    const auto looks = [&]
+    {
+        game.Send(RequestRewardedCommand{.Id = "test", .CanBeSkipped = true});
+        const std::string offer = game.Find("Use Ticket").Require<Image>().GetSprite().Path();
+        game.Get<IUIService>().CloseAllNonHUDScreens();
+        game.Click("Chain Button");
+        const std::string chain = game.Find("UI Chain Offer Screen/Skip").Require<Image>().GetSprite().Path();
+        game.Get<IUIService>().CloseAllNonHUDScreens();
+        EXPECT_EQ(offer, chain);
+        return chain;
+    };
+    const std::string without = looks();
+    game.Send(AddCurrencyCommand{"skip_ad", 1, "test"});
+    EXPECT_NE(looks(), without) << "a ticket at hand is seen to be";
 }
 
 TEST_F(TimedOffers, AChainThatIsNoLongerConfiguredGivesWayToTheFirst)

@@ -1,5 +1,7 @@
+#include "engine/Canvas/Graphics/Image.h"
 #include "engine/Character/CharacterActor.h"
 #include "engine/Core/Time.h"
+#include "engine/Localization/Localization.h"
 #include "framework/Ads/Data/AdsModel.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"
 #include "framework/Saving/ISavingService.h"
@@ -19,6 +21,8 @@ using namespace Engine;
 using namespace Korvane;
 using namespace Tamberlo;
 using namespace Testing;
+using testing::AllOf;
+using testing::HasSubstr;
 
 namespace
 {
@@ -79,6 +83,10 @@ TEST_P(RentPayment, LendsTheStandsSkinUntilTheRentRunsOut)
     StepOnStand();
     ASSERT_TRUE(game.IsOpen(ScreenIds::RewardedAd));
     EXPECT_EQ(game.TextOf("UI Rewarded Ad Screen/Reward"), "Skin rent");
+    EXPECT_THAT(game.TextOf("UI Rewarded Ad Screen/Detail Text"),
+                AllOf(HasSubstr(game.Get<Localization>().Translate(offered.TypeTerm)), HasSubstr("5 min")))
+        << "the offer says which skin it lends, and for how long";
+    EXPECT_EQ(game.Find("UI Rewarded Ad Screen/Detail Icon").Require<Image>().GetSprite(), offered.Icon);
     GetParam() ? game.Click("Use Ticket") : game.WatchAd();
     game.Frames();
 

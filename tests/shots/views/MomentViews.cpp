@@ -1,0 +1,152 @@
+#include "engine/Character/CharacterActor.h"
+#include "engine/Scene/Spawner.h"
+#include "framework/Ads/Commands/AdCommands.h"
+#include "framework/Currency/Commands/CurrencyCommands.h"
+#include "framework/Shop/Commands/ShopCommands.h"
+#include "framework/Time/ITimerService.h"
+#include "framework/UI/IUIService.h"
+#include "framework/UI/ScreenIds.h"
+#include "game/Player/ParkourPlayer.h"
+#include "tests/game/support/Autopilot.h"
+#include "tests/shots/Studio.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+using namespace Korvane;
+using namespace Testing;
+
+// The moments between the stills: what moves, and what one screen over another looks like.
+
+namespace
+{
+
+/// Shoots at each of these times, in seconds from now, named by the time.
+void ShootAt(Studio& studio, std::initializer_list<float> times)
+{
+    float now = 0;
+    for (const float at : times)
+    {
+        studio.Run(at - now);
+        now = at;
+        studio.Shoot(fmt::format("{:.1f}s", at));
+    }
+}
+
+} // namespace
+
+TEST(Moments, StartCutscene)
+{
+    Studio studio;
+    studio.Start();
+    for (int tenth = 0; tenth <= 12; tenth += 2)
+    {
+        studio.Shoot(fmt::format("{:.1f}s", tenth / 10.f));
+        studio.Run(0.2f);
+    }
+}
+
+TEST(Moments, AdCard)
+{
+    Studio studio;
+    studio.Start();
+    TakeControl(studio);
+    for (const char* name : {"Skins", "Glider"})
+    {
+        Object& card = studio.Get<Spawner>().Spawn(fmt::format("Ads/Cards/{}", name));
+        // Over one dance of the figures, after their entrance.
+        for (int step = 0; step < 10; ++step)
+        {
+            studio.Run(step == 0 ? 0.2f : 0.25f);
+            studio.Shoot(fmt::format("{}-{}", name, step));
+        }
+        card.Destroy();
+        studio.Frames();
+    }
+}
+
+TEST(Moments, RentOffer)
+{
+    Studio studio({1280, 720}, true);
+    studio.Start();
+    TakeControl(studio);
+    Autopilot pilot(studio);
+    pilot.WalkTo(studio.Find("Rent Stand").Position(), 6);
+    studio.Run(1);
+    studio.Shoot("no-ticket");
+    studio.Get<IUIService>().CloseAllNonHUDScreens();
+    studio.Get<IUIService>().OpenScreen("CHAIN_OFFERS");
+    studio.Run(1);
+    studio.Shoot("prize-trail-no-ticket");
+    studio.Get<IUIService>().CloseAllNonHUDScreens();
+    studio.Send(AddCurrencyCommand{"skip_ad", 2, "shot"});
+    studio.Get<IUIService>().OpenScreen("CHAIN_OFFERS");
+    studio.Run(1);
+    studio.Shoot("prize-trail-tickets");
+}
+
+TEST(Moments, RewardOverShop)
+{
+    Studio studio;
+    studio.Start();
+    TakeControl(studio);
+    studio.Send(OpenShopGroupCommand{"features"});
+    studio.Run(0.5f);
+    studio.Send(RequestRewardedCommand{.CanBeSkipped = true, .RewardTerm = "Roulette/Roulette Title"});
+    studio.Run(1);
+    studio.Shoot();
+}
+
+TEST(Moments, Stands)
+{
+    Studio studio({1280, 720}, true);
+    studio.Start();
+    TakeControl(studio);
+    Autopilot pilot(studio);
+    const Vec3 common = studio.Find("Stand 1").Position();
+    const Vec3 rare = studio.Find("Stand 2").Position();
+    pilot.WalkTo(common + (rare - common) * 0.5f + Vec3(2.5f, 0, 0), 6);
+    studio.Run(1);
+    studio.Shoot("close");
+}
+
+TEST(Moments, Wheel)
+{
+    Studio studio;
+    studio.Start();
+    TakeControl(studio);
+    studio.Get<ITimerService>().GetTimer("WHEEL_OF_FORTUNE")->Reset(0.1f);
+    studio.Run(0.2f);
+    studio.Get<IUIService>().OpenScreen(ScreenIds::Roulette);
+    studio.Run(1);
+    studio.Shoot("ready");
+    studio.Click("Spin");
+    ShootAt(studio, {1.f, 3.f, 6.f, 7.8f, 8.3f, 8.8f, 9.5f, 10.5f, 12.f});
+}
+
+TEST(Moments, DailyBonus)
+{
+    Studio studio;
+    studio.asksForDailyBonus = true;
+    studio.Start();
+    studio.Frames(2);
+    if (studio.TryFind("Skip Cutscene"))
+        studio.Click("Skip Cutscene");
+    ASSERT_TRUE(studio.RunUntil([&] { return studio.IsOpen(ScreenIds::DailyBonus); }, 10));
+    studio.Run(1);
+    studio.Shoot("open");
+    studio.Click("Claim");
+    ShootAt(studio, {0.2f, 0.5f, 0.9f, 1.4f, 2.f, 3.f});
+}
+
+TEST(Moments, FirstFinish)
+{
+    Studio studio;
+    studio.Start();
+    TakeControl(studio);
+    PutAtFinish(studio, {0, 1, -9});
+    ASSERT_TRUE(studio.RunUntil([&] { return studio.IsOpen(ScreenIds::ParkourVictoryPopup); }, 30));
+    studio.Run(2.6f);
+    studio.Click("Victory Screen/Claim");
+    ShootAt(studio, {0.5f, 1.5f, 3.f, 4.5f, 6.f, 7.5f});
+}
