@@ -24,6 +24,9 @@ TEST_F(FollowCamera, KeepsTheRunnerInSightFromOutsideEverythingWithoutJumps)
     EXPECT_GE(figures.pitchMinDegrees, -30);
     EXPECT_LE(figures.pitchMaxDegrees, 70);
     if (HasFailure())
+        fmt::print("{} frames, {} inside, {} jumps, pitch {} to {}\n", figures.frames, figures.eyeInsideFrames,
+                   figures.viewJumpFrames, figures.pitchMinDegrees, figures.pitchMaxDegrees);
+    if (HasFailure())
         for (const std::string& fault : figures.faults)
             fmt::print("{}\n", fault);
 }
