@@ -95,8 +95,10 @@ bool ClearSight::InTheWay(Vec3 eye, std::span<const Vec3> points)
         const Bounds bounds = _bounds.Of(model.meshes).Transformed(model.matrix);
         for (const Vec3 point : points)
         {
+            // What stands round the subject, the ground it is on or an arch it is under, is not between.
             const float distance = glm::distance(eye, point);
-            if (distance > Margin && Crosses(bounds, eye, point + (eye - point) * (Margin / distance)))
+            if (distance > Margin && bounds.DistanceTo(point) > 0 &&
+                Crosses(bounds, eye, point + (eye - point) * (Margin / distance)))
                 return true;
         }
     }
