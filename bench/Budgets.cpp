@@ -15,6 +15,7 @@
 #include "game/Level/LevelCheckpoint.h"
 #include "game/Level/ParkourLevelModel.h"
 #include "game/Player/ParkourPlayer.h"
+#include "tests/game/support/CameraWatch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -225,6 +226,23 @@ Figures LongPlay()
             {"parts", LevelOf(old).LevelCompletedCount.Value()}};
 }
 
+/// Goals: the runner seen in 99.5 % of the frames, the eye never inside anything, no jump of the view, and the pitch
+/// within the follow camera's bounds, over the whole part and a walk into every prop.
+Figures FollowCamera()
+{
+    MeteredGame game;
+    Autopilot pilot = game.Play();
+    const CameraWatch watch(game);
+    TourCourse(game, pilot, LevelOf(game).TotalCheckpoints.Value());
+    const CameraFigures& figures = watch.Figures();
+    return {{"frames", figures.frames},
+            {"runner_seen_percent", figures.RunnerSeenPercent()},
+            {"eye_inside_frames", figures.eyeInsideFrames},
+            {"pitch_min_deg", figures.pitchMinDegrees},
+            {"pitch_max_deg", figures.pitchMaxDegrees},
+            {"view_jump_frames", figures.viewJumpFrames}};
+}
+
 /// Budget: 15 MiB.
 Figures ExecutableAndAssets()
 {
@@ -268,6 +286,7 @@ BUDGET(SteadyRunning);
 BUDGET(UndrawnFrames);
 BUDGET(OpeningScreens);
 BUDGET(LongPlay);
+BUDGET(FollowCamera);
 BUDGET(ExecutableAndAssets);
 
 } // namespace

@@ -52,6 +52,14 @@ inline Vec3 VelocityChangeOf(Vec3 force, ForceMode mode, float mass, float secon
     return force * (lasts ? seconds : 1) / (weighs ? mass : 1);
 }
 
+/// Sets of bodies that a query may be kept to, a bit each. A body is in all of them unless it is taken out.
+namespace Layers
+{
+inline constexpr std::uint32_t All = ~0u;
+/// What a camera may not pass through, but must stop at: the level's own shape.
+inline constexpr std::uint32_t CameraStop = 1u << 0;
+} // namespace Layers
+
 /// An upright capsule to query with. Without a length it is a sphere, and without a radius too, a point.
 struct Probe
 {

@@ -114,7 +114,7 @@ void BulletWorld::Leave(std::uint32_t index)
 }
 
 const std::vector<std::uint32_t>& BulletWorld::Near(const btVector3& min, const btVector3& max,
-                                                    std::initializer_list<BodyKind> kinds)
+                                                    std::initializer_list<BodyKind> kinds, std::uint32_t layers)
 {
     struct Collector : btBroadphaseAabbCallback
     {
@@ -132,8 +132,12 @@ const std::vector<std::uint32_t>& BulletWorld::Near(const btVector3& min, const 
     nearSlots.clear();
     Collector collector(nearSlots);
     broadphase.aabbTest(min, max, collector);
-    std::erase_if(nearSlots, [&](std::uint32_t index)
-                  { return std::find(kinds.begin(), kinds.end(), slots[index].kind) == kinds.end(); });
+    std::erase_if(nearSlots,
+                  [&](std::uint32_t index)
+                  {
+                      return std::find(kinds.begin(), kinds.end(), slots[index].kind) == kinds.end() ||
+                             (slots[index].layers & layers) == 0;
+                  });
     std::sort(nearSlots.begin(), nearSlots.end());
     return nearSlots;
 }

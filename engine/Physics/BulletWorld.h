@@ -35,6 +35,7 @@ struct BulletBody
 {
     std::uint32_t generation = 0;
     BodyKind kind = BodyKind::Solid;
+    std::uint32_t layers = Layers::All;
     Pose pose; ///< As it was given: a trip through Bullet's matrices would make a resting body seem to stir.
     std::unique_ptr<btConvexShape> shape;
     std::unique_ptr<btRigidBody> body; ///< Empty in a free slot.
@@ -50,7 +51,7 @@ struct BulletWorld
 
     /// The slots of the bodies of those kinds whose bounds meet the box, in ascending order. Valid until the next call.
     const std::vector<std::uint32_t>& Near(const btVector3& min, const btVector3& max,
-                                           std::initializer_list<BodyKind> kinds);
+                                           std::initializer_list<BodyKind> kinds, std::uint32_t layers = Layers::All);
 
     // Before the world, which still reads its bodies while it is destroyed.
     std::vector<BulletBody> slots;

@@ -35,6 +35,7 @@ void Collider::Describe(Fields& fields)
 {
     auto name = static_cast<ShapeName>(_shape.kind);
     fields("shape", name)("size", _shape.size)("position", _offset.position)("rotation", _offset.rotation);
+    fields("stopsCamera", _stopsCamera);
     fields.Require("size", glm::all(glm::greaterThan(_shape.size, Vec3(0))), "must be positive");
     _shape.kind = name == ShapeName::Extrusion ? CollisionShapeKind::Hull : static_cast<CollisionShapeKind>(name);
 
@@ -65,6 +66,8 @@ void Collider::OnActivate()
     _scale = _kind == BodyKind::Character ? Vec3(1) : object.Scale();
     _body =
         _physics->Collision().Add(ScaledShape(), BodyPoseAt({object.Position(), object.Rotation()}), _kind, _material);
+    if (!_stopsCamera)
+        _physics->Collision().SetLayers(_body, Layers::All & ~Layers::CameraStop);
     _physics->Track(*this);
 }
 

@@ -45,6 +45,8 @@ private:
     Pose ObjectPoseAt(const Pose& body) const;
 
     BodyMaterial _material;
+    /// Whether it is of the level's shape, which a camera stops at; otherwise the camera fades it as it passes.
+    bool _stopsCamera = true;
     bool _visitsTriggers = false;
     Vec3 _scale{1}; ///< The object's, as the body has it.
 };

@@ -21,6 +21,7 @@ BodyId CollisionWorld::Add(const CollisionShape& shape, const Pose& pose, BodyKi
 
     BulletBody& slot = _bullet->slots[index];
     slot.pose = pose;
+    slot.layers = Layers::All;
     slot.shape = MakeBulletShape(shape);
     slot.body = std::make_unique<btRigidBody>(0, nullptr, slot.shape.get());
     slot.body->setCenterOfMassTransform(ToBullet(pose));
@@ -77,6 +78,11 @@ void CollisionWorld::Move(BodyId body, const Pose& pose, float seconds)
     slot.body->setLinearVelocity(ToBullet((pose.position - slot.pose.position) / seconds));
     slot.body->setAngularVelocity(ToBullet(radians / seconds));
     Place(body, pose);
+}
+
+void CollisionWorld::SetLayers(BodyId body, std::uint32_t layers)
+{
+    _bullet->slots[body.index].layers = layers;
 }
 
 void CollisionWorld::Stop(BodyId body)

@@ -32,6 +32,7 @@ public:
     /// Puts the body there, with the velocity of having made the way in `seconds`.
     void Move(BodyId body, const Pose& pose, float seconds);
     void Stop(BodyId body);
+    void SetLayers(BodyId body, std::uint32_t layers);
     /// Changes a dynamic body's velocity as a push at `point` would, which spins it when off its centre.
     void ApplyImpulse(BodyId body, Vec3 impulse, Vec3 point);
 
@@ -46,8 +47,10 @@ public:
 
     /// The first solid or dynamic body in the probe's way along the unit vector `direction`. One that the probe touches
     /// or overlaps at the start is hit at once if the way leads further in, and is otherwise ignored.
-    std::optional<Hit> Sweep(const Probe& probe, Vec3 direction, float distance) const;
-    std::optional<Hit> Raycast(Vec3 origin, Vec3 direction, float distance) const;
+    /// Only bodies in one of the `layers` are met.
+    std::optional<Hit> Sweep(const Probe& probe, Vec3 direction, float distance,
+                             std::uint32_t layers = Layers::All) const;
+    std::optional<Hit> Raycast(Vec3 origin, Vec3 direction, float distance, std::uint32_t layers = Layers::All) const;
     /// Fills `contacts` with the solid and dynamic bodies that overlap the probe or are within `reach` of it.
     void FindContacts(const Probe& probe, float reach, std::vector<Hit>& contacts) const;
     /// Fills `triggers` with those whose very shape the body overlaps, in the order of their ids.

@@ -91,7 +91,7 @@ std::optional<Hit> Advance(const ProbeShape& probe, Vec3 direction, float distan
 
 } // namespace
 
-std::optional<Hit> CollisionWorld::Sweep(const Probe& probe, Vec3 direction, float distance) const
+std::optional<Hit> CollisionWorld::Sweep(const Probe& probe, Vec3 direction, float distance, std::uint32_t layers) const
 {
     const ProbeShape shape(probe);
     const btVector3 halfWay = ToBullet(direction * (distance / 2));
@@ -99,7 +99,7 @@ std::optional<Hit> CollisionWorld::Sweep(const Probe& probe, Vec3 direction, flo
     const btVector3 extent = shape.extent + halfWay.absolute();
 
     std::optional<Hit> first;
-    for (const std::uint32_t index : _bullet->Near(middle - extent, middle + extent, Obstacles))
+    for (const std::uint32_t index : _bullet->Near(middle - extent, middle + extent, Obstacles, layers))
     {
         const std::optional<Hit> hit = Advance(shape, direction, first ? first->distance : distance, *_bullet, index);
         if (hit && (!first || hit->distance < first->distance))
@@ -108,9 +108,9 @@ std::optional<Hit> CollisionWorld::Sweep(const Probe& probe, Vec3 direction, flo
     return first;
 }
 
-std::optional<Hit> CollisionWorld::Raycast(Vec3 origin, Vec3 direction, float distance) const
+std::optional<Hit> CollisionWorld::Raycast(Vec3 origin, Vec3 direction, float distance, std::uint32_t layers) const
 {
-    return Sweep({.base = origin}, direction, distance);
+    return Sweep({.base = origin}, direction, distance, layers);
 }
 
 void CollisionWorld::FindContacts(const Probe& probe, float reach, std::vector<Hit>& contacts) const

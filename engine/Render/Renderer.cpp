@@ -4,6 +4,7 @@
 #include "engine/Device/Picture.h"
 #include "engine/Device/Window.h"
 #include "engine/Render/Cameras/Camera.h"
+#include "engine/Render/Cameras/VirtualCamera.h"
 #include "engine/Render/Drawable.h"
 #include "engine/Render/Passes/Painter.h"
 
@@ -53,8 +54,15 @@ Camera* Renderer::MainCamera() const
 
 void Renderer::UpdateCameras()
 {
-    if (Camera* camera = MainCamera())
-        _director.Direct(*camera, stage.virtualCameras, _time);
+    Camera* camera = MainCamera();
+    if (!camera)
+        return;
+    _director.Direct(*camera, stage.virtualCameras, _time);
+    const VirtualCamera* leader = _director.Leader();
+    if (leader && leader->follow && leader->subject)
+        _sight.Update(stage, camera->GetObject().Position(), *leader->subject, leader->follow->Position(), _time.delta);
+    else
+        _sight.Clear(stage, _time.delta);
 }
 
 void Renderer::Draw()

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Signal.h"
 #include "engine/Render/Cameras/CameraDirector.h"
+#include "engine/Render/Cameras/ClearSight.h"
 #include "engine/Render/DebugDraw.h"
 #include "engine/Render/DrawList.h"
 #include "engine/Render/Environment.h"
@@ -97,6 +98,7 @@ private:
     const Window* _window;
     std::unique_ptr<Painter> _painter;
     CameraDirector _director;
+    ClearSight _sight;
     DrawList _list;
     std::set<Shader> _warmedUp;
     int _drawCalls = 0;

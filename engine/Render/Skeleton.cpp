@@ -46,7 +46,8 @@ void Skeleton::AddTo(DrawList& list, Quat) const
         if (slot && slot->IsActive() && slot->mesh)
             _worn.push_back(slot->mesh.Get());
     if (!_worn.empty())
-        list.models.push_back({.meshes = _worn, .matrix = GetObject().Matrix(), .skeleton = this});
+        list.models.push_back(
+            {.meshes = _worn, .matrix = GetObject().Matrix(), .tint = Color().WithAlpha(shown), .skeleton = this});
 }
 
 } // namespace Engine

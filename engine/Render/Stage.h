@@ -15,7 +15,7 @@ class VirtualCamera;
 /// What the render components share. Each lists itself here while it is active, in the order of activation.
 struct Stage
 {
-    std::vector<const Drawable*> drawables;
+    std::vector<Drawable*> drawables;
     std::vector<const Object*> offstage;
     std::vector<Camera*> cameras;
     std::vector<VirtualCamera*> virtualCameras;

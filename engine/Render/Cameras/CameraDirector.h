@@ -17,6 +17,8 @@ class CameraDirector
 {
 public:
     void Direct(Camera& camera, std::span<VirtualCamera* const> candidates, const Time& time);
+    /// The virtual camera whose view the camera has, or is coming over to.
+    VirtualCamera* Leader() const { return _leader.Get(); }
 
 private:
     Handle<VirtualCamera> _leader;

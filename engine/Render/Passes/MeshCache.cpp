@@ -75,19 +75,7 @@ UploadedMesh& MeshCache::Get(MeshSet meshes, MeshDetail detail)
 
 Bounds MeshCache::BoundsOf(MeshSet meshes)
 {
-    Bounds all;
-    for (const Mesh* mesh : meshes)
-    {
-        const auto [entry, isNew] = _bounds.try_emplace(mesh);
-        if (isNew)
-        {
-            Geometry geometry;
-            geometry.Add(*mesh);
-            entry->second = geometry.bounds;
-        }
-        all.Include(entry->second);
-    }
-    return all;
+    return _bounds.Of(meshes);
 }
 
 void MeshCache::EndFrame()

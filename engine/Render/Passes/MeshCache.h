@@ -2,6 +2,7 @@
 
 #include "engine/Render/Gpu/Buffer.h"
 #include "engine/Render/Gpu/VertexArray.h"
+#include "engine/Render/Meshes/MeshBounds.h"
 #include "engine/Render/Passes/Model.h"
 
 #include <map>
@@ -61,7 +62,7 @@ private:
     };
 
     std::map<MeshDetail, std::map<std::vector<const Mesh*>, UploadedMesh, SetOrder>> _uploaded;
-    std::unordered_map<const Mesh*, Bounds> _bounds;
+    MeshBounds _bounds;
     std::int64_t _frame = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/Render/Cameras/Camera.h"
 #include "engine/Render/Cameras/VirtualCamera.h"
+#include "engine/Render/MeshRenderer.h"
 #include "tests/support/Rig.h"
 
 #include <gtest/gtest.h>
@@ -102,93 +103,6 @@ TEST_F(Cameras, AFollowerComesInFrontOfAWallAtOnceAndBacksOutGently)
     EXPECT_NEAR(eye.Position().z, -6, 0.01f);
 }
 
-TEST_F(Cameras, AFollowerLooksThroughAWallRatherThanComeCloserThanItsClosest)
-{
-    Object& close =
-        rig.Spawn(R"({"VirtualCamera": {"priority": 20, "blendTime": 0, "offset": [0, 1, -6], "closest": 1.6}})");
-    close.Require<VirtualCamera>().follow = &target;
-    // From inside a wall, or just behind its back within the near plane, it sees none of it, and it comes nearer for a
-    // thinner one; behind a wall too thin for that it would see only its back.
-    const struct
-    {
-        float thickness;
-        float distance;
-    } cases[] = {{2, 1.6f}, {0.5f, 1.36f}, {0.1f, 0.4f}};
-    for (const auto& [thickness, distance] : cases)
-    {
-        Object& wall = rig.Spawn(fmt::format(R"({{"Collider": {{"size": [9, 9, {}]}}}})", thickness),
-                                 {.position = Vec3(0, 0, -0.75f - thickness / 2)});
-        rig.Run(1);
-        EXPECT_NEAR(glm::distance(eye.Position(), target.Position()), distance, 0.02f) << thickness;
-        // Not risen either, since no rise would have left it enough room.
-        EXPECT_NEAR(eye.Position().y, distance / std::sqrt(37.0f), 0.01f) << thickness;
-        wall.DestroyNow();
-        rig.Run(3);
-    }
-}
-
-TEST_F(Cameras, AFollowerStaysBackWhenAPostOnlyBrushesItsWayOrIsThinEnoughToSeePast)
-{
-    // A post that the camera's room brushes at the target's shoulder, where the view would be, or in the line of
-    // sight; and a stem straight in the line of sight, with the target in view on both sides of it.
-    const struct
-    {
-        float width;
-        Vec3 post;
-        float z;
-    } cases[] = {{0.4f, {0.5f, 0, -2}, -6},
-                 {0.4f, {0.5f, 0, -6}, -5.63f},
-                 {0.4f, {0.1f, 0, -2}, -1.45f},
-                 {0.15f, {0, 0, -2}, -6}};
-    for (const auto& [width, post, z] : cases)
-    {
-        Object& obstacle =
-            rig.Spawn(fmt::format(R"({{"Collider": {{"size": [{0}, 9, {0}]}}}})", width), {.position = post});
-        rig.Frames();
-        EXPECT_NEAR(eye.Position().z, z, 0.05f) << width << " at " << post.x << ", " << post.z;
-        obstacle.DestroyNow();
-        rig.Run(3);
-    }
-}
-
-TEST_F(Cameras, AFollowerRisesOverALowWallBehindItsTargetAndSettlesOnceItIsGone)
-{
-    rig.Frames();
-    Object& wall = rig.Spawn(R"({"position": [0, 0, -4], "Collider": {"size": [9, 2, 2]}})");
-    rig.Frames();
-    EXPECT_GT(eye.Position().z, -2.7f);
-    rig.Run(2);
-    // Over the wall rather than pressed against the target's back, and looking down at it.
-    EXPECT_GT(eye.Position().y, 1.5f);
-    EXPECT_NEAR(glm::distance(eye.Position(), target.Position()), 6, 0.01f);
-    EXPECT_LT((eye.Rotation() * Axis::Forward).y, -0.3f);
-
-    wall.DestroyNow();
-    rig.Run(3);
-    EXPECT_NEAR(eye.Position().y, 0, 0.01f);
-    EXPECT_NEAR(eye.Position().z, -6, 0.01f);
-}
-
-TEST_F(Cameras, AFollowerDipsUnderAnOverhangThatLeavesNoRoomAboveAndSettlesOnceItIsGone)
-{
-    Object& high = rig.Spawn(R"({"VirtualCamera": {"priority": 20, "blendTime": 0, "offset": [0, 2.5, -6.2],
-                                 "tilt": 14.5, "closest": 1.6}})");
-    high.Require<VirtualCamera>().follow = &target;
-    // A flower's head, say, just over the runner's and reaching far behind it.
-    Object& overhang = rig.Spawn(R"({"position": [0, 2.4, -4.5], "Collider": {"size": [9, 4, 8]}})");
-    rig.Run(1);
-    EXPECT_LT(eye.Position().y, -0.5f);
-    EXPECT_GT(glm::distance(eye.Position(), target.Position()), 6.5f);
-    // Looking up at the target, and still straight at it.
-    EXPECT_GT((eye.Rotation() * Axis::Forward).y, 0.1f);
-    EXPECT_GT(glm::dot(eye.Rotation() * Axis::Forward, glm::normalize(target.Position() - eye.Position())), 0.95f);
-
-    overhang.DestroyNow();
-    rig.Run(3);
-    EXPECT_NEAR(eye.Position().y, 2.5f, 0.01f);
-    EXPECT_NEAR(eye.Position().z, -6.2f, 0.01f);
-}
-
 TEST_F(Cameras, AFollowerStraightOverItsTargetComesInUnderARoofBetweenThem)
 {
     Object& above = rig.Spawn(R"({"VirtualCamera": {"priority": 20, "blendTime": 0, "offset": [0, 6, 0]}})");
@@ -197,6 +111,47 @@ TEST_F(Cameras, AFollowerStraightOverItsTargetComesInUnderARoofBetweenThem)
     rig.Frames();
     EXPECT_LT(eye.Position().y, 2.8f);
     EXPECT_NEAR(eye.Position().x, 0, 0.01f);
+}
+
+TEST_F(Cameras, AFollowerPassesWhatDoesNotStopItAndFadesWhatComesBetween)
+{
+    Object& subject = rig.Spawn(R"({"MeshRenderer": {"mesh": {"shape": "Sphere", "size": 0.5}}})");
+    follower.Require<VirtualCamera>().subject = &subject;
+    target.SetParent(&subject);
+    rig.Frames();
+    Object& post = rig.Spawn(R"({"position": [0, 0, -3], "Collider": {"stopsCamera": false, "size": [0.3, 4, 0.3]},
+                                 "MeshRenderer": {"mesh": {"shape": "Box", "size": [0.3, 4, 0.3]}}})");
+    const Object& aside = rig.Spawn(R"({"position": [3, 0, -3], "MeshRenderer": {"mesh": {"shape": "Box"}}})");
+    rig.Run(0.5f);
+    EXPECT_NEAR(eye.Position().z, -6, 0.01f);
+    EXPECT_LT(post.Require<MeshRenderer>().shown, 0.3f);
+    EXPECT_FLOAT_EQ(aside.Require<MeshRenderer>().shown, 1);
+    EXPECT_FLOAT_EQ(subject.Require<MeshRenderer>().shown, 1);
+
+    post.SetPosition({3, 0, 3});
+    rig.Run(1);
+    EXPECT_FLOAT_EQ(post.Require<MeshRenderer>().shown, 1);
+
+    // Pressed against a wall, the eye comes to the subject, which fades rather than fill the view.
+    rig.Spawn(R"({"position": [0, 0, -1], "Collider": {"size": [9, 9, 0.4]}})");
+    rig.Run(0.5f);
+    EXPECT_LT(glm::distance(eye.Position(), target.Position()), 0.6f);
+    EXPECT_LT(subject.Require<MeshRenderer>().shown, 0.3f);
+}
+
+TEST_F(Cameras, AFollowerKeepsItsPitchWithinBounds)
+{
+    follower.Require<VirtualCamera>().priority = 0;
+    Object& steep = rig.Spawn(R"({"VirtualCamera": {"priority": 20, "blendTime": 0, "offset": [0, 0, -6],
+                                                     "pitchRange": [-20, 60]}})");
+    steep.Require<VirtualCamera>().follow = &target;
+    for (const auto& [pitch, seen] : {std::pair{89.0f, 60.0f}, {-80.0f, -20.0f}, {30.0f, 30.0f}})
+    {
+        target.SetRotation(AngleAxis(pitch, Axis::Right));
+        rig.Frames();
+        const float down = glm::degrees(std::asin(-(eye.Rotation() * Axis::Forward).y));
+        EXPECT_NEAR(down, seen, 0.1f) << pitch;
+    }
 }
 
 } // namespace

@@ -1,0 +1,108 @@
+#include "engine/Render/Cameras/ClearSight.h"
+
+#include "engine/Render/Drawable.h"
+#include "engine/Render/Stage.h"
+
+namespace Engine
+{
+namespace
+{
+
+/// The share of its opacity that a thing in the way keeps, enough to tell where it stands.
+constexpr float Faded = 0.25f;
+/// Per second: a thing fades out quickly and comes back a little more gently.
+constexpr float FadeRate = 14;
+constexpr float ReturnRate = 6;
+/// Metres from the eye to the pivot within which the subject fades, all the way at the nearer.
+constexpr float SubjectFadeStart = 1.1f;
+constexpr float SubjectFadeEnd = 0.5f;
+/// Metres short of the subject's points that the way ends, so that what it stands on is not in the way.
+constexpr float Margin = 0.3f;
+
+bool IsWithin(const Object& object, const Object& root)
+{
+    for (const Object* link = &object; link; link = link->Parent())
+        if (link == &root)
+            return true;
+    return false;
+}
+
+/// Whether the straight way from `from` to `to` passes through the box.
+bool Crosses(const Bounds& box, Vec3 from, Vec3 to)
+{
+    const Vec3 way = to - from;
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        if (std::abs(way[axis]) < 1e-6f)
+        {
+            if (from[axis] < box.min[axis] || from[axis] > box.max[axis])
+                return false;
+            continue;
+        }
+        const float a = (box.min[axis] - from[axis]) / way[axis];
+        const float b = (box.max[axis] - from[axis]) / way[axis];
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    return enter <= leave;
+}
+
+void Ease(Drawable& drawable, float wanted, float seconds)
+{
+    const float rate = wanted < drawable.shown ? FadeRate : ReturnRate;
+    drawable.shown = seconds > 0 ? glm::mix(drawable.shown, wanted, Smoothing(rate, seconds)) : wanted;
+    if (std::abs(drawable.shown - wanted) < 0.01f)
+        drawable.shown = wanted;
+}
+
+} // namespace
+
+void ClearSight::Update(Stage& stage, Vec3 eye, const Object& subject, Vec3 pivot, float seconds)
+{
+    // The ways from the eye to the subject's middle, head and waist: what crosses one of them hides the subject.
+    const Vec3 feet = subject.Position();
+    const std::array points{pivot, pivot + (pivot - feet) * 0.35f, glm::mix(feet, pivot, 0.5f)};
+    const float near =
+        glm::clamp((glm::distance(eye, pivot) - SubjectFadeEnd) / (SubjectFadeStart - SubjectFadeEnd), 0.0f, 1.0f);
+    for (Drawable* listed : stage.drawables)
+    {
+        Drawable& drawable = *listed;
+        if (IsWithin(drawable.GetObject(), subject))
+            Ease(drawable, glm::mix(Faded, 1.0f, near), seconds);
+        else if (drawable.fades)
+        {
+            _list.Clear();
+            drawable.AddTo(_list, NoRotation);
+            Ease(drawable, InTheWay(eye, points) ? Faded : 1, seconds);
+        }
+    }
+}
+
+void ClearSight::Clear(Stage& stage, float seconds)
+{
+    for (Drawable* drawable : stage.drawables)
+        if (drawable->shown < 1)
+            Ease(*drawable, 1, seconds);
+}
+
+bool ClearSight::InTheWay(Vec3 eye, std::span<const Vec3> points)
+{
+    for (const Model& model : _list.models)
+    {
+        if (model.meshes.empty())
+            continue;
+        const Bounds bounds = _bounds.Of(model.meshes).Transformed(model.matrix);
+        for (const Vec3 point : points)
+        {
+            // What stands round the subject, the ground it is on or an arch it is under, is not between.
+            const float distance = glm::distance(eye, point);
+            if (distance > Margin && bounds.DistanceTo(point) > 0 &&
+                Crosses(bounds, eye, point + (eye - point) * (Margin / distance)))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace Engine
