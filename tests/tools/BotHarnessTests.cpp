@@ -1,3 +1,4 @@
+#include "engine/Scene/Template.h"
 #include "game/Bots/ParkourFollowBot.h"
 #include "tests/support/Rig.h"
 #include "tools/Bots/AITest.h"

@@ -1,5 +1,6 @@
 #include "tools/Bots/BotsCompletionTest.h"
 
+#include "engine/Scene/Template.h"
 #include "game/Bots/AIFollowPathBehaviour.h"
 #include "game/Bots/ParkourFollowBot.h"
 #include "game/Level/LevelCheckpoint.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/Routine.h"
 #include "game/Parkour/ParkourConfiguration.h"
 #include "tools/Bots/BotsCompletionTest.h"
 

@@ -3,6 +3,7 @@
 #include "engine/Physics/Body.h"
 #include "engine/Render/Cameras/CameraView.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Handle.h"
 
 namespace Engine
 {
