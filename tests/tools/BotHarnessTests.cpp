@@ -62,7 +62,7 @@ TEST(BotHarness, OnlyElementsThatBreakTheCoursesRulesAreSummedUp)
     EXPECT_TRUE(rig.Get<World>().FindAll<ParkourFollowBot>().empty());
 }
 
-TEST(BotHarness, TheWatchedBotIsReplacedByKeyFollowedByTheCameraAndLeavesAtTheEndOfItsPath)
+TEST(BotHarness, TheWatchedBotIsReplacedByKeyFollowedByTheCameraAndByAnotherAtTheEndOfItsPath)
 {
     Rig rig;
     LaunchTrialScope(rig.App());
@@ -82,7 +82,13 @@ TEST(BotHarness, TheWatchedBotIsReplacedByKeyFollowedByTheCameraAndLeavesAtTheEn
         EXPECT_GT(bots()[0]->GetObject().Position().z, 10);
         EXPECT_LT(glm::distance(focus.Position(), bots()[0]->GetObject().Position()), 1e-3f);
     }
-    EXPECT_TRUE(rig.RunUntil([&] { return bots().empty(); }));
+    const Handle<ParkourFollowBot> last = bots()[0];
+    ASSERT_TRUE(rig.RunUntil([&] { return !last; }));
+    rig.Frames();
+    ASSERT_EQ(bots().size(), 1u);
+    EXPECT_LT(bots()[0]->GetObject().Position().z, 2);
+    rig.Frames();
+    EXPECT_LT(glm::distance(focus.Position(), bots()[0]->GetObject().Position()), 1e-3f);
 }
 
 TEST(DevCommands, AnUnknownElementIsRefusedWithTheKnownOnes)

@@ -39,7 +39,7 @@ void AITest::OnUpdate(float)
 {
     if (_input->GetKeyDown(Key::Enter))
         StartSpawn();
-    else if (_input->GetKeyDown(Key::Space))
+    else if (_input->GetKeyDown(Key::Space) || (_course && !_bot))
         RespawnBot();
 }
 
