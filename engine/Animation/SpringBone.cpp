@@ -1,5 +1,7 @@
 #include "engine/Animation/SpringBone.h"
 
+#include "engine/Scene/Linker.h"
+
 #include <cmath>
 
 namespace Engine

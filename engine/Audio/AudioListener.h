@@ -2,6 +2,7 @@
 
 #include "engine/Audio/Audio.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
 
 namespace Engine
 {

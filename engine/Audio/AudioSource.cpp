@@ -1,6 +1,7 @@
 #include "engine/Audio/AudioSource.h"
 
 #include "engine/Audio/AudioClip.h"
+#include "engine/Scene/Object.h"
 
 namespace Engine
 {

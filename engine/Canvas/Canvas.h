@@ -2,6 +2,8 @@
 
 #include "engine/Canvas/CanvasTree.h"
 #include "engine/Canvas/Widget.h"
+#include "engine/Core/Fields.h"
+#include "engine/Scene/Handle.h"
 
 namespace Engine
 {

@@ -2,6 +2,8 @@
 
 #include "engine/Canvas/Layout/RectPlacement.h"
 #include "engine/Canvas/Widget.h"
+#include "engine/Core/Fields.h"
+#include "engine/Scene/Handle.h"
 
 #include <optional>
 

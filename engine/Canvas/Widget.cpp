@@ -1,6 +1,7 @@
 #include "engine/Canvas/Widget.h"
 
 #include "engine/Canvas/Rect.h"
+#include "engine/Scene/Spawner.h"
 
 namespace Engine
 {

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Time.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Scene/Linker.h"
 #include "engine/Scene/World.h"
 
 namespace Engine

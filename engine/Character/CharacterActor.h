@@ -4,6 +4,7 @@
 #include "engine/Character/CharacterTrail.h"
 #include "engine/Core/Signal.h"
 #include "engine/Physics/Collider.h"
+#include "engine/Scene/Handle.h"
 
 namespace Engine
 {

@@ -2,6 +2,7 @@
 
 #include "engine/Character/AIBehaviour.h"
 #include "engine/Character/CharacterInput.h"
+#include "engine/Core/Fields.h"
 
 namespace Engine
 {

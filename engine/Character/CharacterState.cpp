@@ -1,6 +1,7 @@
 #include "engine/Character/CharacterState.h"
 
 #include "engine/Character/CharacterActor.h"
+#include "engine/Core/Fields.h"
 
 namespace Engine
 {

@@ -1,5 +1,6 @@
 #include "engine/Character/CharacterStateController.h"
 
+#include "engine/Assets/Assets.h"
 #include "engine/Character/CharacterActor.h"
 #include "engine/Character/CharacterBrain.h"
 #include "engine/Character/CharacterState.h"

@@ -1,6 +1,7 @@
 #include "engine/Character/NormalMovement.h"
 
 #include "engine/Character/CharacterActor.h"
+#include "engine/Core/Fields.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "engine/Character/ZeroGravity.h"
 
 #include "engine/Character/CharacterActor.h"
+#include "engine/Core/Fields.h"
 
 #include <algorithm>
 

@@ -1,5 +1,6 @@
 #include "engine/Physics/Collider.h"
 
+#include "engine/Core/Fields.h"
 #include "engine/Physics/Physics.h"
 
 namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/Physics/RigidBody.h"
 
+#include "engine/Assets/Assets.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"

@@ -1,6 +1,7 @@
 #include "engine/Render/Decal.h"
 
 #include "engine/Render/DrawList.h"
+#include "engine/Scene/Object.h"
 
 namespace Engine
 {

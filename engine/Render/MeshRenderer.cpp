@@ -1,6 +1,8 @@
 #include "engine/Render/MeshRenderer.h"
 
+#include "engine/Assets/Assets.h"
 #include "engine/Render/DrawList.h"
+#include "engine/Scene/Object.h"
 
 namespace Engine
 {

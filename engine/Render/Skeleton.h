@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Render/Drawable.h"
+#include "engine/Scene/Handle.h"
 
 namespace Engine
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Assets/Assets.h"
 #include "engine/Render/Meshes/Mesh.h"
 #include "engine/Scene/Component.h"
 

@@ -1,6 +1,9 @@
 #include "engine/Scene/Component.h"
 
 #include "engine/Core/Time.h"
+#include "engine/Scene/Object.h"
+#include "engine/Scene/Routine.h"
+#include "engine/Scene/Spawner.h"
 #include "engine/Scene/World.h"
 
 namespace Engine
@@ -25,6 +28,21 @@ Routine CallRepeatedly(const Time& time, float delay, float interval, std::funct
 }
 
 } // namespace
+
+World& Component::GetWorld() const
+{
+    return _object->GetWorld();
+}
+
+std::string Component::Path() const
+{
+    return _object->Path();
+}
+
+Spawner Component::GetSpawner() const
+{
+    return {GetWorld(), _object->GetScope()};
+}
 
 void Component::SetEnabled(bool enabled)
 {

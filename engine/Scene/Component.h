@@ -1,14 +1,19 @@
 #pragma once
 
-#include "engine/Assets/Assets.h"
 #include "engine/Core/Signal.h"
-#include "engine/Scene/Linker.h"
-#include "engine/Scene/Object.h"
+#include "engine/Scene/Entity.h"
 #include "engine/Scene/Scheduler.h"
-#include "engine/Scene/Spawner.h"
+
+#include <type_traits>
 
 namespace Engine
 {
+
+class Fields;
+class Object;
+class Operations;
+class Spawner;
+class World;
 
 /// Behaviour on an object. A component that depends on services or engine systems declares a public
 /// `void Construct(Service& needed, Other* optional)`, which is called once, after its fields are read and before its
@@ -23,8 +28,8 @@ public:
     virtual void Expose(Operations&) {}
 
     Object& GetObject() const { return *_object; }
-    World& GetWorld() const { return _object->GetWorld(); }
-    std::string Path() const override { return _object->Path(); }
+    World& GetWorld() const;
+    std::string Path() const override;
     /// The name it is registered under; empty for one that was added by code.
     std::string_view TypeName() const { return _typeName; }
 
@@ -47,9 +52,9 @@ public:
     template <class Callback>
     auto Guard(Callback callback)
     {
-        return [self = Handle<Component>(this), callback = std::move(callback)](auto&&... arguments)
+        return [alive = GetIdentity(), callback = std::move(callback)](auto&&... arguments)
         {
-            if (self)
+            if (alive.IsCurrent())
                 callback(arguments...);
         };
     }
@@ -90,7 +95,7 @@ protected:
     }
 
     /// Creates objects with the scope that injected this one.
-    Spawner GetSpawner() const { return {GetWorld(), _object->GetScope()}; }
+    Spawner GetSpawner() const;
 
 private:
     friend class Spawner;

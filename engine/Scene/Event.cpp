@@ -1,6 +1,7 @@
 #include "engine/Scene/Event.h"
 
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Linker.h"
 
 #include <fmt/format.h>
 

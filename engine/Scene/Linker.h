@@ -2,6 +2,7 @@
 
 #include "engine/Core/Fields.h"
 #include "engine/Core/TypeId.h"
+#include "engine/Scene/Handle.h"
 #include "engine/Scene/Object.h"
 
 namespace Engine

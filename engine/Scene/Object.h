@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core/Math.h"
-#include "engine/Scene/Handle.h"
+#include "engine/Scene/Entity.h"
 #include "engine/Scene/Operations.h"
 
 #include <memory>

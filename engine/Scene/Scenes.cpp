@@ -1,6 +1,7 @@
 #include "engine/Scene/Scenes.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Scene/Spawner.h"
 #include "engine/Scene/World.h"
 
 namespace Engine

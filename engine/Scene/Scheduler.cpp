@@ -2,6 +2,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
+#include "engine/Scene/Routine.h"
 
 #include <fmt/format.h>
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/Core/Signal.h"
-#include "engine/Scene/Handle.h"
-#include "engine/Scene/Routine.h"
+#include "engine/Scene/Entity.h"
 
 namespace Engine
 {
 
 class Log;
+class Routine;
 struct Time;
 
 /// Names a running routine or a scheduled call; 0 names none.

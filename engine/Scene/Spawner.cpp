@@ -1,6 +1,8 @@
 #include "engine/Scene/Spawner.h"
 
 #include "engine/Scene/ComponentRegistry.h"
+#include "engine/Scene/Linker.h"
+#include "engine/Scene/Template.h"
 #include "engine/Scene/World.h"
 
 #include <fmt/format.h>

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/Assets/Assets.h"
 #include "engine/Container/Scope.h"
 #include "engine/Scene/Object.h"
-#include "engine/Scene/Template.h"
 
 namespace Engine
 {
+
+struct Template;
 
 /// Where a new object goes. The pose is in world space; what is left out stays as its template has it, relative to
 /// the parent.

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/Assets/Assets.h"
+#include "engine/Container/Scope.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Handle.h"
 
 namespace Engine
 {

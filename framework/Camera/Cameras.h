@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Render/Cameras/Camera.h"
+#include "engine/Scene/Linker.h"
 
 namespace Korvane
 {

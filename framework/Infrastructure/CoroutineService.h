@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Handle.h"
+#include "engine/Scene/Routine.h"
+#include "engine/Scene/Spawner.h"
 
 namespace Korvane
 {

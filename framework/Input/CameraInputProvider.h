@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Fields.h"
 #include "engine/Scene/Component.h"
 #include "framework/Input/IInputService.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/Controls/PointerTarget.h"
 #include "engine/Canvas/Rect.h"
+#include "engine/Scene/Linker.h"
 #include "framework/Input/IInputService.h"
 
 namespace Korvane

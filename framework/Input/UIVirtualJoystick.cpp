@@ -1,6 +1,7 @@
 #include "framework/Input/UIVirtualJoystick.h"
 
 #include "engine/Canvas/Rect.h"
+#include "engine/Scene/Linker.h"
 
 namespace Korvane
 {

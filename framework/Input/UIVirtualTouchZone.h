@@ -3,6 +3,7 @@
 #include "engine/Canvas/Controls/PointerTarget.h"
 #include "engine/Canvas/Rect.h"
 #include "engine/Scene/Event.h"
+#include "engine/Scene/Linker.h"
 
 namespace Korvane
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/Spawner.h"
 #include "framework/Localization/UILanguageButton.h"
 #include "framework/Modules/Utils/TransformUtils.h"
 #include "framework/UI/UIScreen.h"

@@ -3,6 +3,7 @@
 #include "engine/Character/CharacterActor.h"
 #include "engine/Character/CharacterStateController.h"
 #include "engine/Character/NormalMovement.h"
+#include "engine/Scene/Linker.h"
 #include "framework/Player/PlayerModel.h"
 
 namespace Korvane

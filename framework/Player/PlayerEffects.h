@@ -3,6 +3,7 @@
 #include "engine/Audio/AudioSource.h"
 #include "engine/Character/NormalMovement.h"
 #include "engine/Container/Channel.h"
+#include "engine/Scene/Linker.h"
 #include "framework/Player/PlayerEvents.h"
 #include "framework/Player/PlayerPaths.h"
 #include "framework/Pool/PooledEffects.h"

@@ -3,6 +3,7 @@
 #include "engine/Audio/AudioClip.h"
 #include "engine/Character/CharacterActor.h"
 #include "engine/Character/NormalMovement.h"
+#include "engine/Scene/Linker.h"
 #include "framework/Sound/SoundModel.h"
 
 namespace Korvane

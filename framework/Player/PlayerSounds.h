@@ -2,6 +2,7 @@
 
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Random.h"
+#include "engine/Scene/Handle.h"
 
 namespace Engine
 {

@@ -2,6 +2,7 @@
 
 #include "engine/Container/Channel.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Handle.h"
 #include "framework/Player/PlayerEvents.h"
 
 namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Linker.h"
 
 namespace Korvane
 {

@@ -1,5 +1,6 @@
 #include "framework/Rate/UIRatePopUp.h"
 
+#include "engine/Scene/Linker.h"
 #include "framework/Analytics/IAnalyticService.h"
 #include "framework/Rate/RatePopupHandler.h"
 #include "framework/Rate/UiStarAnimation.h"

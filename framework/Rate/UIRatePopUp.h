@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/Handle.h"
 #include "framework/UI/UIScreen.h"
 
 namespace Services

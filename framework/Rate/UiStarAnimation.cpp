@@ -1,5 +1,7 @@
 #include "framework/Rate/UiStarAnimation.h"
 
+#include "engine/Scene/Linker.h"
+
 namespace Korvane
 {
 using namespace Engine;

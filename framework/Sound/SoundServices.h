@@ -3,6 +3,8 @@
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Container/Lifecycle.h"
+#include "engine/Scene/Handle.h"
+#include "engine/Scene/Spawner.h"
 #include "framework/Logging/ILoggingService.h"
 
 namespace Korvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Audio/AudioSource.h"
+#include "engine/Scene/Linker.h"
 #include "framework/Sound/SoundModel.h"
 
 namespace Korvane

@@ -3,6 +3,7 @@
 #include "engine/Canvas/Controls/Slider.h"
 #include "engine/Canvas/Graphics/Text.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Scene/Linker.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Canvas/Graphics/Text.h"
+#include "engine/Scene/Linker.h"
+#include "engine/Scene/Routine.h"
 
 #include <fmt/format.h>
 

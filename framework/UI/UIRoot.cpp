@@ -1,6 +1,7 @@
 #include "framework/UI/UIRoot.h"
 
 #include "engine/Canvas/Canvas.h"
+#include "engine/Scene/Spawner.h"
 #include "framework/UI/LoadingView.h"
 
 namespace Korvane

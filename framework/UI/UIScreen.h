@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/Core/Fields.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
 
 namespace Korvane
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/Spawner.h"
 #include "framework/UI/UIScreen.h"
 
 namespace Korvane

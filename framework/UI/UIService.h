@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Container/Lifecycle.h"
+#include "engine/Scene/Handle.h"
 #include "framework/Logging/ILoggingService.h"
 #include "framework/UI/IUIService.h"
 

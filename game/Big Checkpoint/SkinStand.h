@@ -2,6 +2,7 @@
 
 #include "engine/Container/Channel.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Linker.h"
 #include "framework/Commands/ICommandProcessor.h"
 #include "framework/Skins/Commands/WearingCommands.h"
 

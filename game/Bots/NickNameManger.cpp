@@ -1,6 +1,7 @@
 #include "game/Bots/NickNameManger.h"
 
 #include "engine/Canvas/Graphics/Text.h"
+#include "engine/Scene/Linker.h"
 
 namespace Tamberlo
 {

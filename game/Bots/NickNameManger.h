@@ -3,6 +3,7 @@
 #include "engine/Assets/TextAsset.h"
 #include "engine/Core/Random.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Handle.h"
 
 namespace Engine
 {

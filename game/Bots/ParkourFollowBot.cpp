@@ -4,6 +4,7 @@
 #include "engine/Character/CharacterStateController.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
+#include "engine/Scene/Linker.h"
 #include "engine/Scene/World.h"
 #include "game/Bots/AIFollowPathBehaviour.h"
 #include "game/Level/LevelCheckpoint.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/Linker.h"
 #include "game/Bots/PathNode.h"
 
 namespace Tamberlo

@@ -1,5 +1,7 @@
 #include "game/Bots/PathNode.h"
 
+#include "engine/Scene/Linker.h"
+
 namespace Tamberlo
 {
 using namespace Engine;

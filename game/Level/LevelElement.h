@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Linker.h"
 #include "game/Bots/PathNode.h"
 #include "game/Level/LevelElementType.h"
 

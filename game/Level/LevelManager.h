@@ -3,6 +3,7 @@
 #include "engine/Container/Channel.h"
 #include "engine/Container/Scope.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Handle.h"
 #include "game/Level/Factories/LevelFactories.h"
 
 namespace Korvane

@@ -1,6 +1,7 @@
 #include "game/Level/SkyScenery.h"
 
 #include "engine/Core/Random.h"
+#include "engine/Scene/Spawner.h"
 #include "framework/Camera/Cameras.h"
 #include "game/Level/LevelCheckpoint.h"
 #include "game/Level/ParkourLevelModel.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Motion/Tweens.h"
+#include "engine/Scene/Routine.h"
 #include "game/Level/Factories/LevelFactories.h"
 #include "game/Pickups/CollectableCurrency.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Assets/Assets.h"
 #include "engine/Container/Channel.h"
 #include "framework/Player/PlayerEvents.h"
 #include "game/Parkour/ParkourEvents.h"

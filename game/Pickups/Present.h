@@ -2,6 +2,7 @@
 
 #include "engine/Audio/AudioSource.h"
 #include "engine/Container/Channel.h"
+#include "engine/Scene/Linker.h"
 #include "game/Parkour/ParkourEvents.h"
 #include "game/props/PlayerTrigger.h"
 

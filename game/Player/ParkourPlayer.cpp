@@ -8,6 +8,7 @@
 #include "engine/Character/ZeroGravity.h"
 #include "engine/Core/Time.h"
 #include "engine/Motion/Tweens.h"
+#include "engine/Scene/Linker.h"
 #include "engine/Scene/World.h"
 #include "framework/Ads/Commands/AdCommands.h"
 #include "framework/Cloud/ICloudService.h"

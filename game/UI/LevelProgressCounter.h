@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/Controls/Slider.h"
 #include "engine/Canvas/Graphics/Text.h"
+#include "engine/Scene/Linker.h"
 #include "game/Level/ParkourLevelModel.h"
 
 namespace Tamberlo

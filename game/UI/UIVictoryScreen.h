@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Scene/Handle.h"
+#include "engine/Scene/Template.h"
 #include "framework/UI/UIScreen.h"
 
 namespace Engine

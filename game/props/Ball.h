@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Physics/RigidBody.h"
+#include "engine/Scene/Linker.h"
 
 namespace Tamberlo
 {

@@ -3,6 +3,7 @@
 #include "engine/Core/Random.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Event.h"
+#include "engine/Scene/Template.h"
 
 namespace Tamberlo
 {

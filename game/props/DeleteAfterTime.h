@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
+#include "engine/Scene/Routine.h"
 
 namespace Tamberlo
 {

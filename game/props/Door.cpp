@@ -1,6 +1,7 @@
 #include "game/props/Door.h"
 
 #include "engine/Physics/RigidBody.h"
+#include "engine/Scene/Linker.h"
 
 namespace Tamberlo
 {

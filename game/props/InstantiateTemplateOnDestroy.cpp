@@ -1,5 +1,7 @@
 #include "game/props/InstantiateTemplateOnDestroy.h"
 
+#include "engine/Scene/Linker.h"
+#include "engine/Scene/Spawner.h"
 #include "engine/Scene/World.h"
 
 namespace Tamberlo

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Handle.h"
+#include "engine/Scene/Template.h"
 
 namespace Tamberlo
 {

@@ -3,6 +3,7 @@
 #include "engine/Container/Channel.h"
 #include "engine/Physics/TriggerListener.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/Scene/Template.h"
 #include "game/Parkour/ParkourEvents.h"
 
 namespace Tamberlo

@@ -3,6 +3,8 @@
 #include "engine/Core/Time.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/Scene/Routine.h"
+#include "engine/Scene/Spawner.h"
 #include "engine/Scene/World.h"
 
 namespace Tamberlo

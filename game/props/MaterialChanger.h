@@ -3,6 +3,8 @@
 #include "engine/Core/Random.h"
 #include "engine/Physics/TriggerListener.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Handle.h"
+#include "engine/Scene/Template.h"
 
 namespace Engine
 {

@@ -1,5 +1,7 @@
 #include "game/props/Pendulum.h"
 
+#include "engine/Core/Fields.h"
+
 namespace Tamberlo
 {
 using namespace Engine;

@@ -2,6 +2,7 @@
 
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/TriggerListener.h"
+#include "engine/Scene/Object.h"
 
 namespace Tamberlo
 {

@@ -1,6 +1,7 @@
 #include "game/props/WheelOfFortune.h"
 
 #include "engine/Core/Time.h"
+#include "engine/Scene/Linker.h"
 #include "engine/Scene/World.h"
 
 namespace Tamberlo

@@ -1,5 +1,8 @@
 #include "services/Ads/HouseAdCard.h"
 
+#include "engine/Scene/Linker.h"
+#include "engine/Scene/Routine.h"
+
 namespace Services
 {
 

@@ -1,5 +1,6 @@
 #include "services/Ads/HouseAds.h"
 
+#include "engine/Scene/Template.h"
 #include "services/Ads/HouseAdCard.h"
 
 namespace Services

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Container/Lifecycle.h"
+#include "engine/Scene/Handle.h"
 #include "engine/Scene/Spawner.h"
 #include "services/Ads/IAdMediation.h"
 

@@ -1,5 +1,7 @@
 #include "services/Consent/FormConsentService.h"
 
+#include "engine/Scene/Spawner.h"
+#include "engine/Scene/Template.h"
 #include "services/Consent/ConsentForm.h"
 #include "services/Consent/StoredConsent.h"
 

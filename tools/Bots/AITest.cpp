@@ -1,5 +1,6 @@
 #include "tools/Bots/AITest.h"
 
+#include "engine/Scene/Template.h"
 #include "game/Bots/ParkourFollowBot.h"
 
 namespace Tamberlo
@@ -38,7 +39,7 @@ void AITest::OnUpdate(float)
 {
     if (_input->GetKeyDown(Key::Enter))
         StartSpawn();
-    else if (_input->GetKeyDown(Key::Space))
+    else if (_input->GetKeyDown(Key::Space) || (_course && !_bot))
         RespawnBot();
 }
 

@@ -8,7 +8,8 @@
 namespace Tamberlo
 {
 
-/// Builds one element between two checkpoints and sends a bot over it, to be watched.
+/// Builds one element between two checkpoints and sends a bot over it, to be watched, and another whenever the last
+/// one has left at the end of its path.
 class AITest final : public Engine::Component
 {
 public:

@@ -1,5 +1,8 @@
 #include "tools/Bots/BotsCompletionTest.h"
 
+#include "engine/Core/Time.h"
+#include "engine/Scene/Template.h"
+#include "engine/Scene/World.h"
 #include "game/Bots/AIFollowPathBehaviour.h"
 #include "game/Bots/ParkourFollowBot.h"
 #include "game/Level/LevelCheckpoint.h"
@@ -31,11 +34,14 @@ void BotsCompletionTest::Initialize(const BotsCompletionTestSettings& settings, 
     _bot = _assets->Load<Template>(botPath);
     _onTestEnded = std::move(onTestEnded);
     BuildAttempt();
+    _elementFault = ElementRules::FaultOf(*_course->element);
 }
 
 void BotsCompletionTest::OnFixedStep(float seconds)
 {
     _currentAttemptTimer += seconds;
+    if (_botInTrial)
+        _clock->Follow(_botInTrial->GetObject().Position(), GetWorld().GetTime().now);
     if (_arrived || _currentAttemptTimer >= static_cast<float>(_settings.oneTestAttemptCooldown))
         EndAttempt(_arrived);
     else if (!_released && _currentAttemptTimer >= 0)
@@ -46,6 +52,7 @@ void BotsCompletionTest::BuildAttempt()
 {
     DestroyChildren(GetObject());
     _course.emplace(GetSpawner(), GetObject(), _plan);
+    _clock.emplace(*_course->element);
     _currentAttemptTimer = -_settings.startSpread * static_cast<float>(_attemptsCount) /
                            static_cast<float>(_settings.oneTestAttemptsCount);
     _released = _arrived = false;
@@ -54,7 +61,8 @@ void BotsCompletionTest::BuildAttempt()
 void BotsCompletionTest::ReleaseBot()
 {
     _released = true;
-    const AIFollowPathBehaviour& behaviour = _course->SpawnBot(GetSpawner(), _bot).Behaviour();
+    _botInTrial = &_course->SpawnBot(GetSpawner(), _bot);
+    const AIFollowPathBehaviour& behaviour = _botInTrial->Behaviour();
     _reaching = behaviour.OnPointReached.Subscribe([this](const Handle<PathNode>& node) { OnPointReached(node); });
 }
 
@@ -68,12 +76,30 @@ void BotsCompletionTest::OnPointReached(const Handle<PathNode>& node)
 void BotsCompletionTest::EndAttempt(bool succeeded)
 {
     _failCount += succeeded ? 0 : 1;
+    if (succeeded && _clock->Seconds())
+        _crossings.push_back(*_clock->Seconds());
     if (++_attemptsCount < _settings.oneTestAttemptsCount)
         return BuildAttempt();
 
+    std::sort(_crossings.begin(), _crossings.end());
     const std::string path = _plan.element.Path();
-    _onTestEnded({path.substr(path.rfind('/') + 1), _failCount});
+    _onTestEnded({.elementName = path.substr(path.rfind('/') + 1),
+                  .attempts = _attemptsCount,
+                  .failCounts = _failCount,
+                  .crossings = _crossings,
+                  .fault = FaultOfElement()});
     GetObject().DestroyNow();
+}
+
+/// The bots meet the moving props at every phase, so that some wait and some are lucky; the middle one of their
+/// crossings stands for a flawless one.
+std::string BotsCompletionTest::FaultOfElement() const
+{
+    if (!_elementFault.empty())
+        return _elementFault;
+    if (_crossings.empty())
+        return "no bot got over it";
+    return ElementRules::FaultOfCrossing(_crossings[(_crossings.size() - 1) / 2]);
 }
 
 } // namespace Tamberlo

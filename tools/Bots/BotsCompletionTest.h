@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/Scene/Component.h"
+#include "game/Level/ElementRules.h"
 #include "tools/Bots/TrialCourse.h"
 
 namespace Tamberlo
 {
 
+class ParkourFollowBot;
 class PathNode;
 struct ParkourConfiguration;
 
@@ -24,10 +26,18 @@ struct BotsCompletionTestSettings
 struct BotsCompletionTestResult
 {
     std::string elementName;
+    int attempts = 0;
     int failCounts = 0;
+    /// Seconds that each bot that got over took from the element's entry to its exit, from the quickest.
+    std::vector<double> crossings;
+    /// The rule that the element or its quickest crossing breaks; empty when it keeps them all.
+    std::string fault;
+
+    bool Passed() const { return failCounts == 0 && fault.empty(); }
 };
 
-/// Sends one bot after another over one element, reports how many did not arrive, and destroys its object.
+/// Sends one bot after another over one element, reports how many did not arrive and whether the element and its
+/// crossings keep the course's rules, and destroys its object.
 class BotsCompletionTest final : public Engine::Component
 {
 public:
@@ -47,6 +57,7 @@ private:
     void ReleaseBot();
     void OnPointReached(const Engine::Handle<PathNode>& node);
     void EndAttempt(bool succeeded);
+    std::string FaultOfElement() const;
 
     Engine::Assets* _assets = nullptr;
     BotsCompletionTestSettings _settings;
@@ -55,6 +66,10 @@ private:
     Callback _onTestEnded;
 
     std::optional<TrialCourse> _course;
+    Engine::Handle<ParkourFollowBot> _botInTrial;
+    std::optional<CrossingClock> _clock;
+    std::vector<double> _crossings;
+    std::string _elementFault;
     int _attemptsCount = 0;
     int _failCount = 0;
     /// Negative while the attempt's start is being put off.

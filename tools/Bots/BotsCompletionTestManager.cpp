@@ -56,18 +56,27 @@ void BotsCompletionTestManager::Summarize()
     int failed = 0;
     std::string lines;
     for (const BotsCompletionTestResult& result : _results)
-        if (result.failCounts > 0)
+        if (!result.Passed())
         {
             lines += LineOf(result) + '\n';
             ++failed;
         }
-    GetWorld().GetLog().Info(fmt::format("TEST RESULT: {0} fails\n{1}", failed, lines));
+    GetWorld().GetLog().Info(fmt::format("{} of {} elements failed\n{}", failed, _results.size(), lines));
     _failedElements = failed;
 }
 
-std::string BotsCompletionTestManager::LineOf(const BotsCompletionTestResult& result) const
+std::string BotsCompletionTestManager::LineOf(const BotsCompletionTestResult& result)
 {
-    return fmt::format("{0} ({1}/{2})", result.elementName, result.failCounts, settings.oneTestAttemptsCount);
+    std::string line = fmt::format("{}: {} of {} bots crossed", result.elementName, result.attempts - result.failCounts,
+                                   result.attempts);
+    const auto& crossings = result.crossings;
+    const auto seconds = [](double value) { return fmt::format("{:.1f} s", value); };
+    if (!crossings.empty() && seconds(crossings.front()) == seconds(crossings.back()))
+        line += ", each in " + seconds(crossings.front());
+    else if (!crossings.empty())
+        line += fmt::format(", in {} to {}, {} in the middle", seconds(crossings.front()), seconds(crossings.back()),
+                            seconds(crossings[(crossings.size() - 1) / 2]));
+    return result.fault.empty() ? line : line + ". Fails: " + result.fault;
 }
 
 } // namespace Tamberlo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/Routine.h"
 #include "game/Parkour/ParkourConfiguration.h"
 #include "tools/Bots/BotsCompletionTest.h"
 
@@ -28,7 +29,7 @@ private:
     void StartTest(const std::string& elementPath);
     void OnTestEnded(const BotsCompletionTestResult& result);
     void Summarize();
-    std::string LineOf(const BotsCompletionTestResult& result) const;
+    static std::string LineOf(const BotsCompletionTestResult& result);
 
     ParkourConfiguration _parkourConfiguration;
     int _activeTestsCount = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/Handle.h"
 #include "engine/Scene/Spawner.h"
 
 namespace Tamberlo

@@ -1,4 +1,5 @@
 #include "engine/Device/Window.h"
+#include "engine/Scene/Spawner.h"
 #include "tools/DevCommands.h"
 #include "tools/DeveloperComponents.h"
 #include "tools/HeadlessApplication.h"

@@ -1,5 +1,6 @@
 #include "engine/Application.h"
 #include "engine/Device/Desktop/Folders.h"
+#include "engine/Scene/Template.h"
 #include "tools/Bots/AITest.h"
 #include "tools/Bots/ElementNames.h"
 #include "tools/Bots/TrialScope.h"

@@ -6,6 +6,7 @@
 #include "engine/Device/Picture.h"
 #include "engine/Render/Cameras/Camera.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Scene/Linker.h"
 
 namespace Tamberlo
 {

@@ -2,6 +2,7 @@
 
 #include "engine/Assets/Asset.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Handle.h"
 
 #include <filesystem>
 

@@ -3,6 +3,7 @@
 #include "engine/Canvas/Graphics/Graphic.h"
 #include "engine/Canvas/Rect.h"
 #include "engine/Core/Time.h"
+#include "engine/Scene/Linker.h"
 #include "engine/Scene/World.h"
 
 namespace Engine

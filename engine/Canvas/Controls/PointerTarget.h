@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Canvas/Widget.h"
+#include "engine/Core/Math.h"
 
 namespace Engine
 {

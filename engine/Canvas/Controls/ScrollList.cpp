@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/Rect.h"
 #include "engine/Core/Time.h"
+#include "engine/Scene/Linker.h"
 #include "engine/Scene/World.h"
 
 #include <algorithm>

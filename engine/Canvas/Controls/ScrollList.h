@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Canvas/Controls/PointerTarget.h"
+#include "engine/Scene/Handle.h"
 
 namespace Engine
 {

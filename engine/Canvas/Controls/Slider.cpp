@@ -1,6 +1,7 @@
 #include "engine/Canvas/Controls/Slider.h"
 
 #include "engine/Canvas/Rect.h"
+#include "engine/Scene/Linker.h"
 
 namespace Engine
 {

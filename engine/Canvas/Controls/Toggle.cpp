@@ -1,5 +1,7 @@
 #include "engine/Canvas/Controls/Toggle.h"
 
+#include "engine/Scene/Linker.h"
+
 namespace Engine
 {
 

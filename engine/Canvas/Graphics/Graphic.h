@@ -3,6 +3,7 @@
 #include "engine/Canvas/Area.h"
 #include "engine/Canvas/Widget.h"
 #include "engine/Core/Color.h"
+#include "engine/Core/Fields.h"
 
 #include <optional>
 

@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/Graphics/Text.h"
 #include "engine/Localization/Localization.h"
+#include "engine/Scene/Object.h"
 
 namespace Engine
 {

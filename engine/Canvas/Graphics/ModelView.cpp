@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/Drawing/CanvasBatch.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Scene/Linker.h"
 
 namespace Engine
 {

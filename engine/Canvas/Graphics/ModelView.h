@@ -3,6 +3,7 @@
 #include "engine/Canvas/Graphics/Graphic.h"
 #include "engine/Render/Gpu/RenderTarget.h"
 #include "engine/Render/ModelFraming.h"
+#include "engine/Scene/Handle.h"
 
 namespace Engine
 {

@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/Controls/SnapList.h"
 #include "engine/Canvas/Drawing/CanvasBatch.h"
+#include "engine/Scene/Linker.h"
 
 namespace Engine
 {

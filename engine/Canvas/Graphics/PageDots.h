@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/Graphics/BoxLook.h"
 #include "engine/Canvas/Graphics/Graphic.h"
+#include "engine/Scene/Handle.h"
 
 namespace Engine
 {

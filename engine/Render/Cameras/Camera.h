@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/Core/Fields.h"
 #include "engine/Render/Cameras/CameraView.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Handle.h"
 
 namespace Engine
 {

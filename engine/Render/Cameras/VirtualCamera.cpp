@@ -2,6 +2,7 @@
 
 #include "engine/Physics/Physics.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Scene/Linker.h"
 
 namespace Engine
 {

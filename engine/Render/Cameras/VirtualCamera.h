@@ -2,6 +2,7 @@
 
 #include "engine/Render/Cameras/CameraView.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Handle.h"
 
 namespace Engine
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Canvas/Graphics/Text.h"
+#include "engine/Scene/Handle.h"
 #include "framework/UI/UIScreen.h"
 
 namespace Korvane

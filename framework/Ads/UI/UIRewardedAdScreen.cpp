@@ -1,5 +1,6 @@
 #include "framework/Ads/UI/UIRewardedAdScreen.h"
 
+#include "engine/Scene/Linker.h"
 #include "framework/Ads/Commands/AdCommands.h"
 #include "framework/Commands/ICommandProcessor.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"

@@ -3,6 +3,7 @@
 #include "engine/Canvas/Graphics/Image.h"
 #include "engine/Canvas/Graphics/LocalizedText.h"
 #include "engine/Canvas/Graphics/Text.h"
+#include "engine/Scene/Handle.h"
 #include "framework/Ads/UI/AdScreenArguments.h"
 #include "framework/Currency/Data/CurrencyDefinition.h"
 

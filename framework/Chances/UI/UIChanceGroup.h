@@ -3,6 +3,8 @@
 #include "engine/Canvas/Graphics/Image.h"
 #include "engine/Canvas/Graphics/Text.h"
 #include "engine/Localization/Localization.h"
+#include "engine/Scene/Spawner.h"
+#include "engine/Scene/Template.h"
 #include "framework/Chances/Data/ChanceItem.h"
 
 #include <fmt/format.h>

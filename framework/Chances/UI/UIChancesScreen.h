@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Canvas/Controls/ScrollList.h"
+#include "engine/Scene/Linker.h"
 #include "framework/Chances/UI/UIChanceGroup.h"
 #include "framework/Modules/Utils/TransformUtils.h"
 

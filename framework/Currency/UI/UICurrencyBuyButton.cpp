@@ -1,5 +1,6 @@
 #include "framework/Currency/UI/UICurrencyBuyButton.h"
 
+#include "engine/Scene/Linker.h"
 #include "framework/Commands/ICommandProcessor.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"
 #include "framework/Shop/Commands/ShopCommands.h"

@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/Graphics/Image.h"
 #include "engine/Canvas/Graphics/Text.h"
+#include "engine/Scene/Linker.h"
 #include "framework/Commands/ICommandProcessor.h"
 #include "framework/Currency/Logic/ICurrencyService.h"
 #include "framework/Shop/Commands/ShopCommands.h"

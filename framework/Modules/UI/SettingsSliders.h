@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/Controls/Slider.h"
 #include "engine/Canvas/Graphics/Image.h"
+#include "engine/Scene/Linker.h"
 #include "framework/Infrastructure/GameSettingsModel.h"
 #include "framework/Sound/SoundModel.h"
 

@@ -1,5 +1,6 @@
 #include "framework/Purchases/UI/UIPurchaseButton.h"
 
+#include "engine/Scene/Linker.h"
 #include "framework/Purchases/Commands/PurchaseCommands.h"
 #include "framework/Shop/Logic/ShopRegistry.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Canvas/Graphics/Image.h"
+#include "engine/Scene/Linker.h"
 #include "framework/Purchases/UI/OfferLabels.h"
 #include "framework/Shop/Logic/ShopRegistry.h"
 

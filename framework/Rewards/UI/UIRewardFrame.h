@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/Graphics/Image.h"
 #include "engine/Canvas/Graphics/Text.h"
+#include "engine/Scene/Linker.h"
 #include "framework/Rewards/Data/Reward.h"
 
 namespace Korvane

@@ -3,6 +3,7 @@
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
+#include "engine/Scene/Spawner.h"
 #include "engine/Scene/World.h"
 #include "framework/Commands/ICommandProcessor.h"
 #include "framework/Modules/Utils/TransformUtils.h"

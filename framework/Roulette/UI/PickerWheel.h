@@ -2,6 +2,8 @@
 
 #include "engine/Container/Channel.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Handle.h"
+#include "engine/Scene/Template.h"
 #include "framework/Roulette/Data/OnWheelSpinEndedEvent.h"
 #include "framework/Roulette/Data/RouletteConfiguration.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scene/Event.h"
+#include "engine/Scene/Linker.h"
 #include "framework/Roulette/UI/PickerWheel.h"
 #include "framework/Time/ITimerService.h"
 #include "framework/UI/UIScreen.h"

@@ -3,6 +3,7 @@
 #include "engine/Canvas/Graphics/Image.h"
 #include "engine/Canvas/Graphics/Text.h"
 #include "engine/Canvas/Rect.h"
+#include "engine/Scene/Linker.h"
 #include "framework/Modules/Utils/RarityColor.h"
 #include "framework/Roulette/Data/RouletteConfiguration.h"
 

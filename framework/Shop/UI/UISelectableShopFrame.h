@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/Graphics/Image.h"
 #include "engine/Canvas/Graphics/LocalizedText.h"
+#include "engine/Scene/Linker.h"
 #include "framework/Purchases/Data/PurchaseConfiguration.h"
 #include "framework/Purchases/UI/OfferLabels.h"
 #include "framework/UI/ButtonAction.h"

@@ -3,6 +3,7 @@
 #include "engine/Canvas/Controls/Button.h"
 #include "engine/Canvas/Graphics/Image.h"
 #include "engine/Localization/Localization.h"
+#include "engine/Scene/Linker.h"
 #include "framework/Shop/Commands/ClaimShopGiftCommand.h"
 #include "framework/Shop/Logic/ShopRegistry.h"
 #include "framework/Time/TimerText.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Canvas/Controls/ScrollList.h"
+#include "engine/Scene/Spawner.h"
 #include "framework/Purchases/Data/PurchaseConfiguration.h"
 
 namespace Korvane

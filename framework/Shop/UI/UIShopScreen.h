@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/Handle.h"
 #include "framework/Purchases/Data/PurchaseConfiguration.h"
 #include "framework/UI/UIScreen.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Motion/Tweens.h"
+#include "engine/Scene/Linker.h"
 #include "framework/Purchases/Data/PurchaseModel.h"
 #include "framework/Shop/Logic/ShopRegistry.h"
 #include "framework/Shop/UI/UIShopBigFrame.h"

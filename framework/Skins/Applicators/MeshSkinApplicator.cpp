@@ -1,6 +1,7 @@
 #include "framework/Skins/Applicators/MeshSkinApplicator.h"
 
 #include "engine/Render/Meshes/Mesh.h"
+#include "engine/Scene/Linker.h"
 
 namespace Korvane
 {

@@ -2,6 +2,7 @@
 
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/SkinnedMeshRenderer.h"
+#include "engine/Scene/Handle.h"
 #include "framework/Skins/Applicators/ISkinApplicator.h"
 
 namespace Korvane

@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/Graphics/Image.h"
 #include "engine/Canvas/Graphics/Sprite.h"
+#include "engine/Scene/Linker.h"
 #include "framework/Skins/Data/Skin.h"
 #include "framework/UI/ButtonAction.h"
 

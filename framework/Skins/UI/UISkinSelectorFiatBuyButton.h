@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Canvas/Graphics/Text.h"
+#include "engine/Scene/Linker.h"
 #include "framework/Commands/ICommandProcessor.h"
 #include "framework/Purchases/Commands/PurchaseCommands.h"
 #include "framework/Purchases/Logic/PriceTexts.h"

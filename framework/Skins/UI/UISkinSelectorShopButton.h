@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/Linker.h"
 #include "framework/Commands/ICommandProcessor.h"
 #include "framework/Shop/Commands/ShopCommands.h"
 #include "framework/Shop/Logic/ShopRegistry.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/Handle.h"
 #include "framework/Reactive/ReactiveVariable.h"
 #include "framework/Skins/Data/SkinSlot.h"
 #include "framework/UI/UIScreen.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Scene/Spawner.h"
+#include "engine/Scene/Template.h"
 #include "framework/Commands/ICommandProcessor.h"
 #include "game/Bots/ApplyRandomParkourSkinsCommand.h"
 #include "game/Bots/ParkourFollowBot.h"

@@ -2,6 +2,7 @@
 
 #include "engine/Container/ScopeBuilder.h"
 #include "engine/Scene/Event.h"
+#include "engine/Scene/Linker.h"
 #include "tests/support/Rig.h"
 
 #include <gmock/gmock.h>

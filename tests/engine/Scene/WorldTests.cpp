@@ -1,5 +1,6 @@
 #include "engine/Core/Time.h"
 #include "engine/Scene/ObjectPool.h"
+#include "engine/Scene/Routine.h"
 #include "engine/Scene/Scenes.h"
 #include "tests/engine/Scene/Probe.h"
 

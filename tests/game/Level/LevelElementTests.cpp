@@ -2,6 +2,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Device/Desktop/Folders.h"
 #include "engine/Render/MeshRenderer.h"
+#include "game/Level/ElementRules.h"
 #include "game/Level/LevelCheckpoint.h"
 #include "game/Level/LevelElement.h"
 #include "game/Parkour/ParkourConfiguration.h"
@@ -65,24 +66,18 @@ TEST_P(EachElement, AFlawlessCrossingTakesSixToFifteenSeconds)
     StartOn(game, GetParam().second);
     Autopilot autopilot(game);
     const LevelCheckpoint& from = CurrentCheckpointOf(game);
-    const Object& element = from.nextElement->GetObject();
-    const float length = element.ToLocal(from.nextElement->EndPoint->Position()).z;
+    CrossingClock clock(*from.nextElement);
     const Time& time = game.Get<Time>();
 
-    std::optional<double> entered, left;
     const bool crossed = autopilot.FollowPath(*from.BotSpawnStartPoint,
                                               [&]
                                               {
-                                                  const float z = element.ToLocal(PlayerOf(game).actor->Position()).z;
-                                                  if (!entered && z >= 0)
-                                                      entered = time.now;
-                                                  if (!left && z >= length)
-                                                      left = time.now;
+                                                  clock.Follow(PlayerOf(game).actor->Position(), time.now);
                                                   return from.nextCheckpoint->IsActivated();
                                               });
 
-    ASSERT_TRUE(crossed && entered && left) << "the autopilot did not get through it unhurt";
-    EXPECT_THAT(*left - *entered, testing::AllOf(testing::Ge(6.0), testing::Le(15.0)));
+    ASSERT_TRUE(crossed) << "the autopilot did not get through it unhurt";
+    EXPECT_EQ(clock.Fault(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Course, EachElement, testing::ValuesIn(AllElements()),
@@ -103,8 +98,7 @@ TEST(LevelElements, AllAreInTheRunEndLevelAndCoverEveryType)
         const auto& element = game.Get<Spawner>().Spawn<LevelElement>(path);
         types.insert(element.Type);
         EXPECT_THAT(configuration.availableElements, testing::Contains(path));
-        EXPECT_EQ(element.EndPoint->Position().y, element.StartPoint->Position().y) << name;
-        EXPECT_FALSE(element.CoinPoints.empty()) << name;
+        EXPECT_EQ(ElementRules::FaultOf(element), "") << name;
     }
     EXPECT_EQ(types.size(), EnumNames(LevelElementType()).size());
 }
