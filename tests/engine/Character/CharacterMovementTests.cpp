@@ -75,11 +75,17 @@ TEST_P(CharacterMovementTest, ATapJumpsLowerYetClearsAGapButAnAIsJumpIsNeverCutS
 {
     Floor();
     Enter();
-    input->jump = true;
-    rig.Frames();
-    input->jump = false;
-    rig.Run(0.03f);
-    EXPECT_NEAR(FlyOut(), 1.55f, 0.1f);
+    // However short, and up to the end of the rise that cannot be cut.
+    for (const float held : {0.0f, 0.06f, 0.12f, 0.15f})
+    {
+        SCOPED_TRACE(held);
+        input->jump = true;
+        rig.Frames(std::max(static_cast<int>(std::lround(held * static_cast<float>(GetParam()))), 1));
+        input->jump = false;
+        rig.Run(0.03f);
+        EXPECT_NEAR(FlyOut(), 1.58f, 0.03f);
+        rig.Run(0.1f);
+    }
 
     rig.App().Components().Add<JumpOnce>("JumpOnce");
     actor = rig.Spawn(R"({"template": "Player/Character", "JumpOnce": {}})").Get<CharacterActor>();

@@ -28,6 +28,22 @@ std::vector<NameAndPath> AllElements()
     return ParkourConfiguration::GetLevelElements(assets);
 }
 
+/// Those that the first part is made of, to teach the game, but for the one that teaches the double jump: its path
+/// asks for the second jump at the top of the first, which a tap does not reach.
+std::vector<NameAndPath> FirstTimeElementsForTaps()
+{
+    Assets assets(AssetsFolder());
+    const std::vector<std::string> firstTime = DefaultParkourConfiguration(assets).Read().firstTimeElements;
+    std::vector<NameAndPath> elements = ParkourConfiguration::GetLevelElements(assets);
+    std::erase_if(elements,
+                  [&](const NameAndPath& element)
+                  {
+                      return element.first == "Cake Climb" ||
+                             std::find(firstTime.begin(), firstTime.end(), element.second) == firstTime.end();
+                  });
+    return elements;
+}
+
 /// Starts a game whose course is this one element over and over, with a turn at every checkpoint.
 void StartOn(Game& game, const std::string& path)
 {
@@ -80,13 +96,36 @@ TEST_P(EachElement, AFlawlessCrossingTakesSixToFifteenSeconds)
     EXPECT_EQ(clock.Fault(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Course, EachElement, testing::ValuesIn(AllElements()),
-                         [](const auto& info)
-                         {
-                             std::string name = info.param.first;
-                             std::erase(name, ' ');
-                             return name;
-                         });
+std::string NameOf(const testing::TestParamInfo<NameAndPath>& info)
+{
+    std::string name = info.param.first;
+    std::erase(name, ' ');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Course, EachElement, testing::ValuesIn(AllElements()), NameOf);
+
+class FirstTimeElement : public testing::TestWithParam<NameAndPath>
+{
+};
+
+// Many a new player only taps the button, and a tap jumps lower than a press that is held.
+TEST_P(FirstTimeElement, APlayerWhoOnlyTapsCrossesIt)
+{
+    Game game({.mobile = true, .start = false});
+    StartOn(game, GetParam().second);
+    Autopilot autopilot(game);
+    autopilot.TapJumps();
+    for (int crossing = 0; crossing < 2; ++crossing)
+    {
+        const Handle<LevelElement> element = CurrentCheckpointOf(game).nextElement;
+        const bool crossed = autopilot.CrossElement(25);
+        const Vec3 place = element ? element->GetObject().ToLocal(PlayerOf(game).actor->Position()) : Vec3(0);
+        ASSERT_TRUE(crossed) << fmt::format("it ended at {:.1f}, {:.1f}, {:.1f}", place.x, place.y, place.z);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstPart, FirstTimeElement, testing::ValuesIn(FirstTimeElementsForTaps()), NameOf);
 
 TEST(LevelElements, AllAreInTheRunEndLevelAndCoverEveryType)
 {

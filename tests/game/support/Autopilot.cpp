@@ -97,13 +97,16 @@ void Autopilot::Continue()
 
 void Autopilot::Steer(Vec3 direction, bool jump)
 {
-    // The button stays down, or a jump asked for just before landing would be cut short. It comes up for one frame
-    // before the next.
+    // Held, the button stays down, or a jump asked for just before landing would be cut short; it comes up for one
+    // frame before the next. A tap lasts from 4 to 7 frames, 67 to 117 ms, one length after the other.
     _jumpWanted |= jump;
     if (_jumpHeld)
-        _jumpHeld = !_jumpWanted;
-    else
-        _jumpHeld = std::exchange(_jumpWanted, false);
+        _jumpHeld = _tapping ? ++_heldFrames < 4 + _taps % 4 : !_jumpWanted;
+    else if ((_jumpHeld = std::exchange(_jumpWanted, false)))
+    {
+        _heldFrames = 0;
+        ++_taps;
+    }
 
     const Vec3 seen = Yaw(-YawOf(_game.Get<MainCamera>().GetObject().Forward())) * direction;
     _game.Get<IInputService>().Set("Movement", Vec2{seen.x, seen.z}, false);

@@ -23,6 +23,10 @@ public:
     /// Skips the cut-scene, closes whatever has opened, and waits for control.
     explicit Autopilot(Game& game);
 
+    /// From now on lets go of the jump button a moment after each press, as a player who only taps does, rather than
+    /// holding it until the next jump.
+    void TapJumps() { _tapping = true; }
+
     /// Follows the bots' path from the current checkpoint until the next is reached. False after a fail, and when the
     /// time is up.
     bool CrossElement(float seconds = 40);
@@ -48,6 +52,9 @@ private:
     Engine::Handle<Tamberlo::AIFollowPathBehaviour> _navigator;
     bool _jumpHeld = false;
     bool _jumpWanted = false;
+    bool _tapping = false;
+    int _heldFrames = 0;
+    int _taps = 0;
 };
 
 /// Takes a game that has just started to where the player is in control, with nothing in the way.
