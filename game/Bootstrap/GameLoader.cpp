@@ -15,6 +15,9 @@ using namespace Korvane;
 
 void GameLoader::Initialize()
 {
+    // Until the first scene takes the rate of the configuration in force, the shipped one holds the loading view and
+    // the consent form to it, where no display holds the frames to its refresh.
+    Get<Time>().targetFrameRate = Get<DefaultGameConfiguration>().Read().targetFps;
     _running += Get<ICoroutineService>().StartCoroutine(StartUp());
 }
 

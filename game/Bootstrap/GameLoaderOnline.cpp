@@ -27,10 +27,11 @@ Routine GameLoader::InitializeAnalytic()
 
 Routine GameLoader::InitializeCloud()
 {
-    constexpr float WaitLimit = 10;
+    // Real seconds: frame time is capped, and stalled frames would stretch the wait far beyond this.
+    constexpr double WaitLimit = 10;
     ICloudService& cloud = Get<ICloudService>();
     cloud.Init();
-    for (float waited = 0; !cloud.Inited() && waited < WaitLimit; waited += Get<Time>().delta)
+    for (const double start = Get<Time>().realNow; !cloud.Inited() && Get<Time>().realNow - start < WaitLimit;)
         co_await NextFrame();
 }
 

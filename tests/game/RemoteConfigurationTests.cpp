@@ -12,6 +12,8 @@
 #include "framework/Roulette/Data/RouletteConfiguration.h"
 #include "framework/Saving/ISavingService.h"
 #include "framework/Skins/Data/SkinsConfiguration.h"
+#include "framework/UI/LoadingView.h"
+#include "game/Bootstrap/LoadingStage.h"
 #include "game/Level/ParkourLevelModel.h"
 #include "game/Parkour/ParkourConfiguration.h"
 #include "game/Pickups/PresentConfiguration.h"
@@ -228,20 +230,31 @@ TEST(RemoteConfiguration, AServerWithTheWrongCertificateIsNotBelieved)
     EXPECT_TRUE(game.server.Requests().empty());
 }
 
-TEST(RemoteConfiguration, AStalledServerIsGivenUpAfterTenSeconds)
+TEST(RemoteConfiguration, AStalledServerIsGivenUpAfterTenSecondsHoweverLongTheFramesTake)
 {
-    OnlineGame game;
-    LaunchSpoiled(game, General,
-                  [&]
-                  {
-                      game.Publish(General.key, {.body = SlowGame, .manner = Manner::Stall});
-                      game.Launch();
-                      game.frameSeconds = 1e-4;
-                      StepUntil([&] { game.Frames(); }, [&] { return game.WasAskedFor(General.key); });
-                      game.frameSeconds = 1.0 / 60;
-                      game.Start();
-                      EXPECT_NEAR(game.Get<Time>().realNow, 11, 1);
-                  });
+    // Frame time is capped, so only the real time tells how long the player has waited.
+    for (const double frameSeconds : {1.0 / 60, 0.5})
+    {
+        SCOPED_TRACE(frameSeconds);
+        OnlineGame game;
+        LaunchSpoiled(game, General,
+                      [&]
+                      {
+                          game.Publish(General.key, {.body = SlowGame, .manner = Manner::Stall});
+                          game.Launch();
+                          game.frameSeconds = 1e-4;
+                          StepUntil([&] { game.Frames(); }, [&] { return game.WasAskedFor(General.key); });
+                          const double asked = game.Get<Time>().realNow;
+                          game.frameSeconds = frameSeconds;
+                          // The step after the remote values fills the bar this far.
+                          const float configured = ProgressOf(LoadingStage::GAME_CONFIGURATION).progress;
+                          StepUntil([&] { game.Frames(); },
+                                    [&] { return game.Get<LoadingView>().Progress() >= configured; });
+                          EXPECT_NEAR(game.Get<Time>().realNow - asked, 10, frameSeconds + 0.1);
+                          game.frameSeconds = 1.0 / 60;
+                          game.Start();
+                      });
+    }
 }
 
 } // namespace

@@ -10,14 +10,16 @@ using namespace Engine;
 using namespace Korvane;
 using namespace Testing;
 
-TEST(StartUp, TheBarFallsBackOnceAndThenRisesUntilTheFirstSceneIsLoaded)
+TEST(StartUp, TheBarFallsBackOnceAndThenRisesUntilTheFirstSceneIsLoadedAtTheShippedFrameRate)
 {
     Game game({.start = false});
     game.Launch();
     const LoadingView& view = game.Get<LoadingView>();
     std::vector<float> falls;
+    std::set<int> frameRates;
     for (int frame = 0; frame < 600 && view.IsShown(); ++frame)
     {
+        frameRates.insert(game.Get<Time>().targetFrameRate);
         const float before = view.Progress();
         game.Frames();
         if (view.Progress() < before)
@@ -25,6 +27,8 @@ TEST(StartUp, TheBarFallsBackOnceAndThenRisesUntilTheFirstSceneIsLoaded)
     }
 
     EXPECT_EQ(falls, (std::vector{0.19f, 0.10f}));
+    // Where no display holds the frames to its refresh, nothing else would.
+    EXPECT_EQ(frameRates, std::set{60});
     EXPECT_FALSE(view.IsShown());
     EXPECT_EQ(game.Get<Scenes>().ActiveName(), "Parkour");
     EXPECT_EQ(game.Get<Time>().targetFrameRate, 60);
