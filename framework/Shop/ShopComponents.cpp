@@ -11,6 +11,7 @@
 #include "framework/Purchases/UI/UIPurchaseFrame.h"
 #include "framework/Roulette/UI/UIRouletteScreen.h"
 #include "framework/Roulette/UI/UIWheelPiece.h"
+#include "framework/Roulette/UI/UIWheelPrize.h"
 #include "framework/Roulette/UI/WheelEntrances.h"
 #include "framework/Shop/UI/UIFramedShopGroup.h"
 #include "framework/Shop/UI/UIOpenCurrencyShopScreenButton.h"
@@ -51,6 +52,8 @@ void RegisterShopComponents(Engine::ComponentRegistry& registry)
     registry.Add<UIRouletteScreen>("UIRouletteScreen");
     registry.Add<PickerWheel>("PickerWheel");
     registry.Add<UIWheelPiece>("UIWheelPiece");
+    registry.Add<UIWheelPrize>("UIWheelPrize");
+    registry.Add<UIUprightOnWheel>("UIUprightOnWheel");
     registry.Add<UIWheelFrame>("UIWheelFrame");
     registry.Add<RouletteStand>("RouletteStand");
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Canvas/Graphics/LocalizedText.h"
+#include "engine/Motion/Tweens.h"
 #include "framework/Commands/ICommandProcessor.h"
 #include "framework/DailyBonus/Commands/DailyBonusCommands.h"
 #include "framework/DailyBonus/Logic/IDailyBonusService.h"
@@ -20,18 +21,47 @@ public:
         fields("smallFrames", _smallFrames)("bigFrame", _bigFrame)("claimButtonLocalize", _claimButtonLocalize);
         fields("claimAvailableButtonTerm", _claimAvailableButtonTerm);
         fields("claimNotAvailableButtonTerm", _claimNotAvailableButtonTerm);
+        fields("celebration", _celebration)("celebrationFrames", _celebrationFrames);
+        fields("celebrationSeconds", _celebrationSeconds);
         fields.Require("smallFrames", _smallFrames.size() == DailyBonusWeek::Days - 1, "must be six");
     }
 
-    void Construct(IDailyBonusService& dailyBonusService, ICommandProcessor& commandProcessor)
+    void Construct(IDailyBonusService& dailyBonusService, ICommandProcessor& commandProcessor, Engine::Tweens& tweens)
     {
         _dailyBonusService = &dailyBonusService;
         _commandProcessor = &commandProcessor;
+        _tweens = &tweens;
+    }
+
+    void Expose(Engine::Operations& operations) override
+    {
+        UIScreen::Expose(operations);
+        operations("OnClaimButtonPressed", &UIDailyBonusScreen::OnClaimButtonPressed);
+    }
+
+    /// Shows what the day gives before the screen closes on it; with nothing waiting it closes at once.
+    void OnClaimButtonPressed()
+    {
+        if (!_waiting || !_celebration)
+            return Close();
+        if (_celebration->IsActiveSelf())
+            return;
+        for (std::size_t i = 0; i < _celebrationFrames.size(); ++i)
+        {
+            _celebrationFrames[i]->GetObject().SetActive(i < _waiting->Rewards.size());
+            if (i < _waiting->Rewards.size())
+                _celebrationFrames[i]->Init(*_waiting->Rewards[i]);
+        }
+        _celebration->SetActive(true);
+        _tweens->Run(*this, {.duration = _celebrationSeconds, .realTime = true, .onComplete = [this] { Close(); }},
+                     [](float) {});
     }
 
     void Open(const IUIArguments* arguments) override
     {
         UIScreen::Open(arguments);
+        if (_celebration)
+            _celebration->SetActive(false);
         const int currentDay = _dailyBonusService->GetCurrentBonusDay();
         _waiting =
             _dailyBonusService->IsDailyBonusAvailable() ? _dailyBonusService->GetBonusByDay(currentDay) : nullptr;
@@ -45,6 +75,7 @@ public:
 
     void Close() override
     {
+        _tweens->Stop(*this);
         if (const DailyBonus* bonus = std::exchange(_waiting, nullptr))
             _commandProcessor->Process(ClaimDailyBonusCommand{*bonus});
         UIScreen::Close();
@@ -63,6 +94,11 @@ private:
     std::string _claimAvailableButtonTerm;
     std::string _claimNotAvailableButtonTerm;
     Engine::Handle<Engine::LocalizedText> _claimButtonLocalize;
+    /// Shown over the week for a moment after Claim, with a tile for each of the day's rewards.
+    Engine::Handle<Engine::Object> _celebration;
+    std::vector<Engine::Handle<UIRewardFrame>> _celebrationFrames;
+    float _celebrationSeconds = 1.4f;
+    Engine::Tweens* _tweens = nullptr;
     IDailyBonusService* _dailyBonusService = nullptr;
     ICommandProcessor* _commandProcessor = nullptr;
     const DailyBonus* _waiting = nullptr;

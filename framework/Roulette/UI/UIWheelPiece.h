@@ -16,7 +16,7 @@ class UIWheelPiece final : public Engine::Component
 public:
     void Describe(Engine::Fields& fields) override
     {
-        fields("background", _background)("icon", _icon)("countMesh", _countMesh);
+        fields("background", _background)("icon", _icon)("countMesh", _countMesh)("shine", _shine);
     }
 
     void SetPiece(const WheelPiece& piece, float pieceAngle)
@@ -30,10 +30,20 @@ public:
         wedge.SetSize({2 * height * std::tan(glm::radians(std::min(pieceAngle, 160.0f) / 2)), height});
     }
 
+    /// Marks the sector that a spin stopped on.
+    void ShowWon(bool won)
+    {
+        if (_shine)
+            _shine->SetActive(won);
+    }
+    Engine::Asset<Engine::Sprite> Icon() const { return _icon->GetSprite(); }
+    std::string Count() const { return _countMesh->GetText(); }
+
 private:
     Engine::Handle<Engine::Image> _background;
     Engine::Handle<Engine::Image> _icon;
     Engine::Handle<Engine::Text> _countMesh;
+    Engine::Handle<Engine::Object> _shine;
 };
 
 } // namespace Korvane

@@ -162,6 +162,12 @@ TEST_F(TimedOffers, TheSectorUnderThePointerIsThePrizeScriptedOrDrawn)
         game.Click("UI Roulette Screen/Spin");
         ASSERT_TRUE(game.RunUntil([&] { return !game.TryFind("Spinning"); }));
         EXPECT_EQ(Received("WHEEL_OF_FORTUNE").at(spin), UnderThePointer());
+        const Object& shine = game.Find("UI Roulette Screen/Shine");
+        EXPECT_EQ(shine.Parent()->Parent()->Find("Count")->Require<Text>().GetText(), UnderThePointer())
+            << "the sector won is the one that shines";
+        EXPECT_EQ(game.TextOf("UI Roulette Screen/Prize Pop/Amount"), UnderThePointer());
+        for (const Object* piece : game.Find("UI Roulette Screen/Pieces").Children())
+            EXPECT_NEAR(piece->Find("Count")->Up().y, 1, 1e-3) << "no amount reads upside down";
     }
     EXPECT_EQ(Received("WHEEL_OF_FORTUNE")[1], "2");
     EXPECT_THAT(Received("WHEEL_OF_FORTUNE"), testing::Not(testing::Contains("3")));

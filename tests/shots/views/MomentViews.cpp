@@ -1,4 +1,5 @@
 #include "engine/Character/CharacterActor.h"
+#include "engine/Render/Cameras/VirtualCamera.h"
 #include "engine/Scene/Spawner.h"
 #include "framework/Ads/Commands/AdCommands.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"
@@ -43,6 +44,28 @@ TEST(Moments, StartCutscene)
     {
         studio.Shoot(fmt::format("{:.1f}s", tenth / 10.f));
         studio.Run(0.2f);
+    }
+}
+
+TEST(Moments, FinishArch)
+{
+    Studio studio;
+    studio.Start();
+    TakeControl(studio);
+    const Object& finish = studio.Find("Finish");
+    auto& camera = studio.Get<Spawner>().Add<VirtualCamera>(studio.Get<Spawner>().Create("Shot Camera"));
+    camera.priority = 100;
+    camera.lens.fieldOfView = 70;
+    camera.blendTime = 0;
+    // From high on the course, as the start cut-scene may look: the portal's sign beyond the arch is seen just over
+    // the arch's own sign.
+    for (const float distance : {16.f, 30.f})
+    {
+        const Vec3 eye = finish.Position() + finish.Rotation() * Vec3(0, 0.2f * distance + 8.8f, -12 - distance);
+        const Vec3 sign = finish.Position() + finish.Rotation() * Vec3(0, 7, 0);
+        camera.GetObject().SetPose(eye, LookRotation(glm::normalize(sign - eye)));
+        studio.Run(0.2f);
+        studio.Shoot(fmt::format("{:.0f}m", distance));
     }
 }
 

@@ -1,0 +1,34 @@
+#include "engine/Canvas/Graphics/Text.h"
+#include "framework/DailyBonus/Logic/IDailyBonusService.h"
+#include "framework/UI/ScreenIds.h"
+#include "tests/game/support/Game.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+using namespace Korvane;
+using namespace Testing;
+
+TEST(DailyBonusClaim, TheDaysRewardHasItsMomentAndTheBalanceCountsUpToIt)
+{
+    Game game({.start = false});
+    game.asksForDailyBonus = true;
+    game.Start();
+    if (game.TryFind("Skip Cutscene"))
+        game.Click("Skip Cutscene");
+    ASSERT_TRUE(game.RunUntil([&] { return game.IsOpen(ScreenIds::DailyBonus); }, 10));
+    const Reward& reward = *game.Get<IDailyBonusService>().GetBonusByDay(1)->Rewards.front();
+    const std::string before = std::to_string(game.Balance("coins"));
+
+    game.Click("Claim");
+    game.Run(0.5f);
+    ASSERT_TRUE(game.IsOpen(ScreenIds::DailyBonus)) << "Claim does not drop the player back at once";
+    EXPECT_EQ(game.Find("Celebration/Won").Children().front()->Find("Amount")->Require<Text>().GetText(),
+              reward.AmountText());
+
+    ASSERT_TRUE(game.RunUntil([&] { return !game.IsOpen(ScreenIds::DailyBonus); }, 3));
+    const std::int64_t balance = game.Balance("coins");
+    EXPECT_EQ(game.TextOf("Coins/Amount"), before) << "the counter starts from what it showed";
+    ASSERT_TRUE(game.RunUntil([&] { return game.TextOf("Coins/Amount") == std::to_string(balance); }, 3));
+    EXPECT_NE(before, std::to_string(balance));
+}
