@@ -52,7 +52,8 @@ public:
                              std::uint32_t layers = Layers::All) const;
     std::optional<Hit> Raycast(Vec3 origin, Vec3 direction, float distance, std::uint32_t layers = Layers::All) const;
     /// Fills `contacts` with the solid and dynamic bodies that overlap the probe or are within `reach` of it.
-    void FindContacts(const Probe& probe, float reach, std::vector<Hit>& contacts) const;
+    void FindContacts(const Probe& probe, float reach, std::vector<Hit>& contacts,
+                      std::uint32_t layers = Layers::All) const;
     /// Fills `triggers` with those whose very shape the body overlaps, in the order of their ids.
     void FindTriggers(BodyId body, std::vector<BodyId>& triggers) const;
 

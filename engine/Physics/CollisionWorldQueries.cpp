@@ -113,13 +113,14 @@ std::optional<Hit> CollisionWorld::Raycast(Vec3 origin, Vec3 direction, float di
     return Sweep({.base = origin}, direction, distance, layers);
 }
 
-void CollisionWorld::FindContacts(const Probe& probe, float reach, std::vector<Hit>& contacts) const
+void CollisionWorld::FindContacts(const Probe& probe, float reach, std::vector<Hit>& contacts,
+                                  std::uint32_t layers) const
 {
     const ProbeShape shape(probe);
     const btVector3 extent = shape.extent + btVector3(reach, reach, reach);
 
     contacts.clear();
-    for (const std::uint32_t index : _bullet->Near(shape.center - extent, shape.center + extent, Obstacles))
+    for (const std::uint32_t index : _bullet->Near(shape.center - extent, shape.center + extent, Obstacles, layers))
     {
         const std::optional<Hit> hit = Measure(shape.capsule, shape.MovedBy(Vec3(0)), *_bullet, index);
         if (hit && hit->distance <= reach)

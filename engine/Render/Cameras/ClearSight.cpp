@@ -86,21 +86,31 @@ void ClearSight::Clear(Stage& stage, float seconds)
             Ease(*drawable, 1, seconds);
 }
 
+/// A thing is in the way where the box of one of its shapes crosses a way from the eye to the subject, short of the
+/// subject so that the ground it stands on is not.
 bool ClearSight::InTheWay(Vec3 eye, std::span<const Vec3> points)
 {
-    for (const Model& model : _list.models)
+    const auto crossed = [&](const Bounds& box)
     {
-        if (model.meshes.empty())
-            continue;
-        const Bounds bounds = _bounds.Of(model.meshes).Transformed(model.matrix);
         for (const Vec3 point : points)
         {
-            // What stands round the subject, the ground it is on or an arch it is under, is not between.
             const float distance = glm::distance(eye, point);
-            if (distance > Margin && bounds.DistanceTo(point) > 0 &&
-                Crosses(bounds, eye, point + (eye - point) * (Margin / distance)))
+            if (distance > Margin && Crosses(box, eye, point + (eye - point) * (Margin / distance)))
                 return true;
         }
+        return false;
+    };
+    for (const Model& model : _list.models)
+    {
+        if (model.meshes.empty() || !crossed(_bounds.Of(model.meshes).Transformed(model.matrix)))
+            continue;
+        // A character's limbs move away from their shapes at rest, so it stands in the way as a whole.
+        if (model.skeleton)
+            return true;
+        for (const Mesh* mesh : model.meshes)
+            for (const Bounds& piece : _bounds.PiecesOf(*mesh))
+                if (crossed(piece.Transformed(model.matrix)))
+                    return true;
     }
     return false;
 }

@@ -17,8 +17,9 @@ void VirtualCamera::Describe(Fields& fields)
 {
     fields("priority", priority)("blendTime", blendTime)("follow", follow)("subject", subject);
     fields("lookAt", lookAt)("lookOffset", lookOffset);
-    fields("offset", _offset)("tilt", _tilt)("pitchRange", _pitchRange)("damping", _damping);
-    fields("snapDistance", _snapDistance)("radius", _radius)("recovery", _recovery);
+    fields("offset", _offset)("aim", _aim)("tilt", _tilt)("pitchRange", _pitchRange)("damping", _damping);
+    fields("snapDistance", _snapDistance)("radius", _radius)("recovery", _recovery)("caution", _caution);
+    fields("approach", _approach);
     lens.Describe(fields);
 }
 
@@ -58,20 +59,20 @@ void VirtualCamera::Track(float seconds)
         const Vec3 eye = target + direction * Reach(target, direction, length, cut, seconds);
 
         // 3. The look: the boom's, tilted, and pitched after a target that it trails, all within bounds.
-        const float look =
-            glm::clamp(pitch + _tilt + PitchToKeep(glm::inverse(boom) * (target - eye)), _pitchRange.x, _pitchRange.y);
+        const float look = glm::clamp(pitch + _tilt + PitchToKeep(glm::inverse(boom) * (target - eye) + _aim),
+                                      _pitchRange.x, _pitchRange.y);
         object.SetPose(eye, Yaw(yaw) * AngleAxis(look, Axis::Right));
     }
     if (lookAt)
         object.SetRotation(LookRotation(lookAt->Position() + lookOffset - object.Position()));
 }
 
-float VirtualCamera::PitchToKeep(Vec3 toTarget) const
+float VirtualCamera::PitchToKeep(Vec3 toAim) const
 {
-    if (glm::length(toTarget) < _radius)
+    if (glm::length(toAim) < _radius)
         return 0;
     const auto downTo = [](Vec3 way) { return glm::degrees(std::atan2(-way.y, way.z)); };
-    return downTo(toTarget) - downTo(-_offset);
+    return downTo(toAim) - downTo(_aim - _offset);
 }
 
 bool VirtualCamera::Trail(Vec3 target, float seconds)
@@ -91,15 +92,25 @@ bool VirtualCamera::Trail(Vec3 target, float seconds)
     return false;
 }
 
-/// In at once to the room there is, so that the eye is never inside the level; out again gently, so that a pillar
-/// passing by does not pull the view about.
+/// Never further than the room there is, so that the eye is never inside the level. A wall that comes near the way is
+/// approached quickly but smoothly, before it is in the way; once the way is clear the eye eases back out gently, so
+/// that a pillar passing by does not pull the view about.
 float VirtualCamera::Reach(Vec3 target, Vec3 direction, float length, bool cut, float seconds)
 {
-    const std::optional<Hit> wall =
-        _physics->Collision().Sweep({target, _radius}, direction, length, Layers::CameraStop);
-    const float room = wall ? wall->distance : length;
-    _reach = cut ? room : std::min(room, glm::mix(_reach, room, Smoothing(_recovery, seconds)));
+    const float room = Room(target, direction, length, _radius);
+    if (cut)
+        return _reach = room;
+    const float wanted = std::min(room, Room(target, direction, length, _radius + _caution));
+    const float rate = wanted < _reach ? _approach : _recovery;
+    _reach = std::min(room, glm::mix(_reach, wanted, Smoothing(rate, seconds)));
     return _reach;
+}
+
+float VirtualCamera::Room(Vec3 target, Vec3 direction, float length, float radius) const
+{
+    const std::optional<Hit> wall =
+        _physics->Collision().Sweep({target, radius}, direction, length, Layers::CameraStop);
+    return wall ? wall->distance : length;
 }
 
 } // namespace Engine

@@ -41,14 +41,18 @@ private:
 
     /// Whether the view cuts to the target rather than trailing it.
     bool Trail(Vec3 target, float seconds);
-    /// Degrees by which the view looks further down than the boom, so that a target it trails stays where it is seen
-    /// at rest; `toTarget` is the way to it in the boom's frame.
-    float PitchToKeep(Vec3 toTarget) const;
-    /// How far from the target the eye may be, up to `length`, and the place it settles at.
+    /// Degrees by which the view looks further down than at rest, so that the point aimed at stays where it is seen at
+    /// rest while the view trails the target or has come in close to it; `toAim` is the way to it in the boom's frame.
+    float PitchToKeep(Vec3 toAim) const;
+    /// How far from the target the eye may be, up to `length`.
     float Reach(Vec3 target, Vec3 direction, float length, bool cut, float seconds);
+    /// How far a sphere of that radius goes from the target that way before it meets the level.
+    float Room(Vec3 target, Vec3 direction, float length, float radius) const;
 
     /// From the followed target, in its frame, and the degrees by which the view looks further down than it does.
     Vec3 _offset{0, 1, -6};
+    /// From the followed target, in its frame: the point that stays in its place in the view, the middle of a body.
+    Vec3 _aim{0};
     float _tilt = 0;
     /// Degrees below the horizon that the view looks at least and at most: never straight down, nor up from the floor.
     Vec2 _pitchRange{-30, 70};
@@ -59,6 +63,10 @@ private:
     /// The room it keeps from the level's shape, and the rate at which it backs out again once the way is clear.
     float _radius = 0.35f;
     float _recovery = 4;
+    /// Metres of room beyond `_radius` within which the level already draws the eye in, at `_approach` a second, so
+    /// that a wall coming into its way brings it in smoothly rather than all at once.
+    float _caution = 0.7f;
+    float _approach = 12;
 
     Stage* _stage = nullptr;
     Physics* _physics = nullptr;

@@ -77,6 +77,7 @@ void Geometry::AddShell(const Shell& shell, const Placement& placement)
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(placement.matrix)));
 
     const auto first = static_cast<std::uint32_t>(vertices.size());
+    Bounds& piece = pieces.emplace_back();
     for (const ShellPoint& point : shell.points)
     {
         vertices.push_back({.position = Vec3(placement.matrix * Vec4(point.position, 1)),
@@ -85,8 +86,9 @@ void Geometry::AddShell(const Shell& shell, const Placement& placement)
                             .color = ToBytes(Mix(low, high, (point.position.y - own.min.y) / height).ToVec4()),
                             .patternColor = ToBytes(pattern.color.ToVec4()),
                             .finish = packed});
-        bounds.Include(vertices.back().position);
+        piece.Include(vertices.back().position);
     }
+    bounds.Include(piece);
 
     std::vector<std::uint32_t>& indices = std::min(high.a, low.a) < 1 ? transparent : opaque;
     const std::size_t start = indices.size();

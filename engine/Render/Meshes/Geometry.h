@@ -46,6 +46,8 @@ public:
     /// By number; the first is the empty name of parts that have no bone.
     std::vector<std::string> bones{""};
     Bounds bounds;
+    /// The box of each shape's surface, in the order that they were added.
+    std::vector<Bounds> pieces;
 
 private:
     struct Placement;

@@ -4,6 +4,7 @@
 
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine
 {
@@ -15,9 +16,19 @@ class MeshBounds
 {
 public:
     Bounds Of(std::span<const Mesh* const> meshes);
+    /// The box of each of the recipe's shapes, which hug it closer than the one round it all.
+    std::span<const Bounds> PiecesOf(const Mesh& mesh);
 
 private:
-    std::unordered_map<const Mesh*, Bounds> _known;
+    struct Known
+    {
+        Bounds whole;
+        std::vector<Bounds> pieces;
+    };
+
+    const Known& Find(const Mesh& mesh);
+
+    std::unordered_map<const Mesh*, Known> _known;
 };
 
 } // namespace Engine

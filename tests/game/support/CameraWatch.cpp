@@ -31,8 +31,8 @@ constexpr glm::ivec2 Window{1280, 720};
 /// A turn or a step of the eye in one frame beyond these is a jump that the player cannot follow.
 constexpr float LargestTurn = 15;
 constexpr float LargestStep = 1.5f;
-/// A target that moves further than this in a frame has been teleported.
-constexpr float Teleport = 3;
+/// Metres: a target that moves further than this in a frame, at 60 m/s, has been teleported.
+constexpr float Teleport = 1;
 /// As the mesh pass has it: what the eye is this near to is left out, up to this radius.
 constexpr float LargestPassedThrough = 3;
 
@@ -160,7 +160,7 @@ void CameraWatch::Look()
 
     GatherOpaque(player.GetObject(), eye.rotation, eye.position, camera->lens.nearClip);
     std::vector<Hit> contacts;
-    _game.Get<Physics>().Collision().FindContacts({eye.position}, 0, contacts);
+    _game.Get<Physics>().Collision().FindContacts({eye.position}, 0, contacts, Layers::CameraStop);
     const bool inCollider =
         std::any_of(contacts.begin(), contacts.end(), [](const Hit& hit) { return hit.distance < 0; });
     if (inCollider || InsideSolid(eye.position, eye.rotation))
@@ -176,7 +176,7 @@ void CameraWatch::Look()
 
 void CameraWatch::Note(std::string_view fault, Vec3 runner, const Pose& eye)
 {
-    constexpr std::size_t MostNoted = 100;
+    constexpr std::size_t MostNoted = 3000;
     if (_figures.faults.size() < MostNoted)
         _figures.faults.push_back(
             fmt::format("{} at frame {}: runner ({:.2f}, {:.2f}, {:.2f}), eye ({:.2f}, {:.2f}, {:.2f})", fault,
