@@ -94,7 +94,8 @@ int main(int count, char** arguments)
     }
 
     request.pictures = fmt::format("*{}*", positional.size() == 2 ? positional[1] : "");
-    GTEST_FLAG_SET(filter, NamesAView(request.pictures) ? request.pictures : "*");
+    const bool namesAView = NamesAView(request.pictures);
+    GTEST_FLAG_SET(filter, namesAView ? request.pictures : "*");
     const int result = RUN_ALL_TESTS();
     if (!request.faults.empty())
     {
@@ -102,7 +103,7 @@ int main(int count, char** arguments)
         for (const std::string& fault : request.faults)
             fmt::print("{}\n", fault);
     }
-    if (request.taken == 0)
+    if (!namesAView && request.taken == 0)
     {
         fmt::print(stderr, "No view or picture is named like {}\n", request.pictures);
         return 1;

@@ -109,16 +109,19 @@ void CheckInside(const SurveyedWidget& text, const Area& room, std::string_view 
                           fmt::format("text leaves {} by {:.0f} px on the {}", what, excess->second, excess->first)});
 }
 
-/// Its nearest button, and its nearest box, each grown by as much as the placements between them reach out.
+/// Its nearest button, and its nearest box. A text whose placement, or that of what lies between them, puts it out
+/// over an edge may sit across that edge, as a caption on a button's bottom does, so long as its middle is inside.
 void CheckContainers(const Widgets& widgets, int index, std::vector<Fault>& faults)
 {
     Vec2 reachMin = widgets[index].reachMin;
     Vec2 reachMax = widgets[index].reachMax;
+    const Vec2 middle = widgets[index].Shown().Center();
     bool buttonChecked = false;
     for (int above = widgets[index].parent; above >= 0; above = widgets[above].parent)
     {
         const SurveyedWidget& container = widgets[above];
-        const Area room{container.bounds.min - reachMin, container.bounds.max + reachMax};
+        const Area& edges = container.bounds;
+        const Area room = edges.Contains(middle) ? Area{edges.min - reachMin, edges.max + reachMax} : edges;
         if (container.button && !std::exchange(buttonChecked, true))
             CheckInside(widgets[index], room, fmt::format("its button {}", container.path), faults);
         if (container.surface)
