@@ -24,6 +24,8 @@ public:
     void CollectWorldHiders(std::vector<Area>& areas) const;
     /// The topmost rectangle that stops a pointer at this point of the screen.
     Rect* Hit(Vec2 point) const { return Hit(_nodes.front(), point); }
+    /// Every node in drawing order, for whoever inspects the layout.
+    std::span<const CanvasNode> Nodes() const { return _nodes; }
 
 private:
     void Gather(Object& object, Canvas& root, Rect* parent, bool upright);

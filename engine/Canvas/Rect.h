@@ -46,6 +46,10 @@ public:
     Vec2 ScreenToLocal(Vec2 screenPoint);
     /// The smallest area of the screen that holds it.
     Area ScreenBounds();
+    /// From its local points to the screen's, flourish aside.
+    Affine ToScreen();
+    /// Whether a layout of its parent leaves it where its own placement puts it.
+    bool IsFree() const { return _free; }
 
     /// Whether canvases in the world fade away where they would show behind it on the screen, so that no half sign
     /// peeps out beside a button.
@@ -62,7 +66,6 @@ private:
     void ChangePlacement(Change change);
     void LayOut();
     Affine ToParent() const;
-    Affine ToScreen();
 
     RectPlacement _placement;
     std::optional<RectPlacement> _uprightPlacement;

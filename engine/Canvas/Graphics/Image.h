@@ -21,6 +21,8 @@ public:
 
     /// A box is solid and a sprite is not, unless the template says otherwise.
     bool IsSolid() const override { return _solid.value_or(Box() != nullptr); }
+    /// Whether it draws a box, a surface that what lies on it belongs to, rather than a picture.
+    bool DrawsBox() const { return Box() != nullptr; }
     void Paint(CanvasBatch& batch, const Area& area) override;
 
 private:

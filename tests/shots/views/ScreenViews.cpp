@@ -12,6 +12,7 @@
 #include "framework/Skins/UI/UISkinPickButton.h"
 #include "framework/Skins/UI/UISkinsScreen.h"
 #include "framework/UI/IUIService.h"
+#include "game/Big Checkpoint/RentStand.h"
 #include "game/Level/LevelCheckpoint.h"
 #include "game/Player/ParkourPlayer.h"
 #include "tests/game/support/Autopilot.h"
@@ -30,10 +31,17 @@ struct Shape
 {
     const char* name;
     glm::ivec2 size;
+    /// Pixels in a CSS pixel, for a phone's screen.
+    std::optional<float> density;
 };
 
-constexpr Shape Shapes[] = {
-    {"4x3", {960, 720}}, {"16x9", {1280, 720}}, {"21x9", {1680, 720}}, {"upright", {540, 1080}}};
+/// The phones are 390 x 844 CSS pixels, held either way.
+const Shape Shapes[] = {{"4x3", {960, 720}},
+                        {"16x9", {1280, 720}},
+                        {"21x9", {1680, 720}},
+                        {"upright", {540, 1080}},
+                        {"phone-upright", {1170, 2532}, 3},
+                        {"phone-across", {2532, 1170}, 3}};
 constexpr const char* Languages[] = {"en", "es", "ru"};
 
 /// Every screen of the game in one shape and language, each saved as "<screen>-<shape>-<language>.png". The hub's
@@ -41,7 +49,7 @@ constexpr const char* Languages[] = {"en", "es", "ru"};
 class Screens : public testing::TestWithParam<std::tuple<Shape, const char*>>
 {
 protected:
-    Screens() : studio(CurrentShape().size, true) {}
+    Screens() : studio(CurrentShape().size, true, CurrentShape().density) {}
 
     const Shape& CurrentShape() const { return std::get<0>(GetParam()); }
 
@@ -122,6 +130,12 @@ TEST_P(Screens, Every)
 
     studio.Send(AddCurrencyCommand{"skip_ad", 3, "shot"});
     Send("rewarded-ad", RequestRewardedCommand{.CanBeSkipped = true, .RewardTerm = "Common/Free"});
+    Send("rent-rewarded-ad", RequestRewardedCommand{.HasBaseReward = true,
+                                                    .CanBeSkipped = true,
+                                                    .RewardTerm = Tamberlo::RentStand::RewardTerm});
+    // As it comes up over the shop, with counters of its own.
+    studio.Send(OpenShopGroupCommand{"tickets"});
+    Send("shop-rewarded-ad", RequestRewardedCommand{.CanBeSkipped = true, .RewardTerm = "Common/Free"});
     for (const bool consoled : {true, false})
     {
         const UIAdsFailedScreenArguments arguments(consoled);
@@ -148,6 +162,11 @@ TEST_P(Screens, Every)
 
 INSTANTIATE_TEST_SUITE_P(, Screens, testing::Combine(testing::ValuesIn(Shapes), testing::ValuesIn(Languages)),
                          [](const auto& info)
-                         { return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param)); });
+                         {
+                             std::string name =
+                                 fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param));
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 } // namespace
