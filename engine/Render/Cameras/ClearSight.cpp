@@ -2,6 +2,7 @@
 
 #include "engine/Render/Drawable.h"
 #include "engine/Render/Stage.h"
+#include "engine/Scene/Object.h"
 
 namespace Engine
 {
