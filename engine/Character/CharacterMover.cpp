@@ -114,8 +114,10 @@ void CharacterMover::Depenetrate()
             position.y += depth / normal.y;
         else if (normal.y >= 0 || !IsFloorWithin(normal, depth))
             position += normal * depth;
+        else if (const Vec3 escape = Escape(normal); escape != Vec3(0))
+            position += escape;
         else
-            position += Escape(normal);
+            return;
         Collide(*deepest, NormalizeOrZero(ProjectOnPlane(normal, Axis::Up)));
     }
 }
@@ -136,7 +138,7 @@ bool CharacterMover::IsFloorWithin(Vec3 way, float distance) const
 }
 
 /// What bears down on a character with a floor under it squeezes it out by the shortest way that is clear, to the
-/// side or up and over, but never down into the floor.
+/// side or up and over, but never down into the floor. None if no way is clear within reach.
 Vec3 CharacterMover::Escape(Vec3 normal) const
 {
     const Vec3 level = ProjectOnPlane(normal, Axis::Up);

@@ -28,7 +28,7 @@ namespace
 {
 constexpr std::string_view DamageTag = "Damage";
 constexpr float GlideSeconds = 6;
-/// Fixed steps after a respawn in which no fall counts: a player put back low has a moment to be lifted clear.
+/// Fixed steps after a respawn in which no fall counts, so that a player put back still too low does not fail at once.
 constexpr int GraceSteps = 9;
 } // namespace
 
