@@ -28,11 +28,26 @@
 
 namespace Engine
 {
+namespace
+{
+
+/// The settings as given, once they hold what an application cannot run without.
+ApplicationSettings Checked(ApplicationSettings settings)
+{
+    const std::pair<const void*, std::string_view> required[] = {
+        {settings.storage, "storage"}, {settings.web, "web"}, {settings.calendar, "calendar"}};
+    for (const auto& [given, member] : required)
+        if (!given)
+            throw std::invalid_argument(fmt::format("ApplicationSettings::{} must be given", member));
+    return settings;
+}
+
+} // namespace
 
 /// In order of dependency: each may use those above it, and is destroyed before them.
 struct Application::Systems
 {
-    explicit Systems(ApplicationSettings given) : settings(std::move(given)) {}
+    explicit Systems(ApplicationSettings given) : settings(Checked(std::move(given))) {}
 
     void RegisterIn(ScopeBuilder& builder)
     {

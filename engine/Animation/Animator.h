@@ -4,6 +4,7 @@
 #include "engine/Assets/Assets.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Handle.h"
+#include "engine/Scene/Operations.h"
 
 namespace Engine
 {

@@ -3,6 +3,7 @@
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/Speaker.h"
 #include "engine/Core/Log.h"
+#include "engine/Device/Platform.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +25,7 @@ Audio::Audio(const Log& log, bool audible) : _channels(Speaker::ChannelCount)
 {
     if (!audible)
         return;
+    QuietSoundSystem();
     try
     {
         _speaker = std::make_unique<Speaker>();

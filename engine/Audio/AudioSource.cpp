@@ -2,6 +2,7 @@
 
 #include "engine/Audio/AudioClip.h"
 #include "engine/Scene/Object.h"
+#include "engine/Scene/Operations.h"
 
 namespace Engine
 {

@@ -18,4 +18,8 @@ ScreenInsets GetScreenInsets();
 /// How many frames of sound are mixed at a time: fewer are heard sooner, and too few crackle.
 int SoundBufferFrames();
 
+/// Keeps the sound system's own diagnostics off the console, before the device is opened: a missing device is reported
+/// once, in the game's words.
+void QuietSoundSystem();
+
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Time.h"
 #include "engine/Scene/Object.h"
+#include "engine/Scene/Operations.h"
 #include "engine/Scene/Routine.h"
 #include "engine/Scene/Spawner.h"
 #include "engine/Scene/World.h"

@@ -2,6 +2,7 @@
 
 #include "engine/Core/TypeId.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Operations.h"
 #include "engine/Scene/World.h"
 
 #include <fmt/format.h>

@@ -2,7 +2,7 @@
 
 #include "engine/Core/Math.h"
 #include "engine/Scene/Entity.h"
-#include "engine/Scene/Operations.h"
+#include "engine/Scene/OperationArgument.h"
 
 #include <memory>
 #include <span>

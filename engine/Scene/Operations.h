@@ -1,17 +1,14 @@
 #pragma once
 
-#include "engine/Core/Math.h"
+#include "engine/Scene/OperationArgument.h"
 
 #include <functional>
-#include <string_view>
-#include <variant>
 
 namespace Engine
 {
 
 class Component;
 
-using OperationArgument = std::variant<std::monostate, bool, float, Vec2, std::string_view>;
 using Operation = std::function<void(const OperationArgument&)>;
 
 /// The operations that a component lets templates and animation events call by name:

@@ -31,6 +31,14 @@ public:
                            const std::string& invoker) override;
 
 private:
+    /// Calls the operation on every registered service, in their order.
+    template <class... Parameters, class... Arguments>
+    void Forward(void (IAnalyticService::*operation)(Parameters...), const Arguments&... arguments) const
+    {
+        for (const auto& service : _services)
+            ((*service).*operation)(arguments...);
+    }
+
     Logger _log;
     std::vector<std::unique_ptr<IAnalyticService>> _services;
 };

@@ -107,6 +107,8 @@ Routine RemoteCloudService::InitRoutine()
         _log.Log("Activated");
         co_await LoadRoutine();
     }
+    else if (*_error == Services::FetchError::IdentifiersNull)
+        _log.Log("Remote configuration is off: no address is set, so the shipped configuration stands");
     else
         _log.Log("Error through activate: {}", NameOf(*_error));
     _inited = true;

@@ -3,6 +3,7 @@
 #include "engine/Canvas/Controls/PointerTarget.h"
 #include "engine/Canvas/Rect.h"
 #include "engine/Scene/Linker.h"
+#include "engine/Scene/Operations.h"
 #include "framework/Input/IInputService.h"
 
 namespace Korvane

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Fields.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Operations.h"
 #include "framework/Input/IInputService.h"
 
 namespace Korvane

@@ -4,6 +4,7 @@
 #include "engine/Character/NormalMovement.h"
 #include "engine/Container/Channel.h"
 #include "engine/Scene/Linker.h"
+#include "engine/Scene/Operations.h"
 #include "framework/Player/PlayerEvents.h"
 #include "framework/Player/PlayerPaths.h"
 #include "framework/Pool/PooledEffects.h"

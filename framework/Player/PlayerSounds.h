@@ -3,6 +3,7 @@
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Random.h"
 #include "engine/Scene/Handle.h"
+#include "engine/Scene/Operations.h"
 
 namespace Engine
 {

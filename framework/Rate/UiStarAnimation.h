@@ -3,6 +3,7 @@
 #include "engine/Audio/AudioSource.h"
 #include "engine/Canvas/Graphics/Image.h"
 #include "engine/Motion/Tweens.h"
+#include "engine/Scene/Operations.h"
 
 namespace Korvane
 {

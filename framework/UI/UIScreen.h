@@ -3,6 +3,7 @@
 #include "engine/Core/Fields.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
+#include "engine/Scene/Operations.h"
 
 namespace Korvane
 {

@@ -1,6 +1,5 @@
 #include "game/Big Checkpoint/ShopStand.h"
 
-#include "engine/Physics/Collider.h"
 #include "framework/Skins/Commands/DrawCommands.h"
 
 namespace Tamberlo
@@ -11,7 +10,7 @@ using namespace Korvane;
 void ShopStand::Describe(Fields& fields)
 {
     SkinStand::Describe(fields);
-    fields("playerTag", _playerTag)("rarity", _rarity)("currencyIcon", _currencyIcon)("currencyMesh", _currencyMesh);
+    fields("rarity", _rarity)("currencyIcon", _currencyIcon)("currencyMesh", _currencyMesh);
     fields("rarityLocalize", _rarityLocalize)("typeLocalize", _typeLocalize);
 }
 
@@ -33,16 +32,10 @@ void ShopStand::Init()
     _currencyIcon->SetSprite(PriceDefinition().icon);
 }
 
-void ShopStand::OnTriggerEnter(Collider& other)
+void ShopStand::OnPlayerEnter(Object&)
 {
-    if (other.GetObject().Tag() == _playerTag && OfferedSkin() && !OfferedSkin()->Unlocked)
+    if (OfferedSkin() && !OfferedSkin()->Unlocked)
         _levelModel->CurrentShopStand.Set(this);
-}
-
-void ShopStand::OnTriggerExit(Collider& other)
-{
-    if (other.GetObject().Tag() == _playerTag)
-        DismissCustomer();
 }
 
 void ShopStand::Remove()

@@ -3,16 +3,16 @@
 #include "engine/Canvas/Graphics/Image.h"
 #include "engine/Canvas/Graphics/LocalizedText.h"
 #include "engine/Canvas/Graphics/Text.h"
-#include "engine/Physics/TriggerListener.h"
 #include "framework/Currency/Logic/ICurrencyService.h"
 #include "game/Big Checkpoint/SkinStand.h"
 #include "game/Level/ParkourLevelModel.h"
+#include "game/props/PlayerTrigger.h"
 
 namespace Tamberlo
 {
 
 /// Offers a locked skin of one rarity, through the HUD's buy frame, to a player who steps up to it.
-class ShopStand final : public SkinStand, public Engine::TriggerListener
+class ShopStand final : public SkinStand, public PlayerContacts
 {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -28,13 +28,12 @@ public:
     std::int64_t Price() const { return OfferedSkin()->currencyAmount; }
 
 private:
-    void OnTriggerEnter(Engine::Collider& other) override;
-    void OnTriggerExit(Engine::Collider& other) override;
+    void OnPlayerEnter(Engine::Object& player) override;
+    void OnPlayerExit(Engine::Object&) override { DismissCustomer(); }
     void OnDeactivate() override { DismissCustomer(); }
     void Remove() override;
     void DismissCustomer();
 
-    std::string _playerTag = "Player";
     Korvane::Rarity _rarity = Korvane::Rarity::COMMON;
     Engine::Handle<Engine::Image> _currencyIcon;
     Engine::Handle<Engine::Text> _currencyMesh;

@@ -38,12 +38,6 @@ void CollectableCurrency::OnCreate()
         _source = _analyticId;
 }
 
-void CollectableCurrency::OnTriggerStay(Collider& other)
-{
-    if (other.GetObject().Tag() == PlayerTag)
-        Collect();
-}
-
 void CollectableCurrency::Collect()
 {
     if (!_interactive || std::exchange(_collected, true))

@@ -36,7 +36,7 @@ private:
     void OnCreate() override;
     void OnPlayerEnter(Engine::Object&) override { Collect(); }
     /// A thrown pickup may land on a player who is already touching it.
-    void OnTriggerStay(Engine::Collider& other) override;
+    void OnPlayerStay(Engine::Object&) override { Collect(); }
     void Collect();
 
     /// One that is placed by a template takes `analyticId` as its source.

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Time.h"
 #include "engine/Scene/Linker.h"
+#include "engine/Scene/Operations.h"
 #include "engine/Scene/World.h"
 
 namespace Tamberlo

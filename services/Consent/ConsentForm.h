@@ -2,6 +2,7 @@
 
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
+#include "engine/Scene/Operations.h"
 
 namespace Services
 {

@@ -4,7 +4,7 @@
 #include "framework/UI/LoadingView.h"
 #include "tests/game/support/Game.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 using namespace Engine;
 using namespace Korvane;
@@ -40,4 +40,14 @@ TEST(StartUp, OnlyTheFirstLaunchIsTheFirst)
     EXPECT_TRUE(game.Get<IEnvironmentService>().IsFirstLaunch());
     game.Restart();
     EXPECT_FALSE(game.Get<IEnvironmentService>().IsFirstLaunch());
+}
+
+TEST(StartUp, AStartAsShippedSaysThatRemoteConfigurationIsOffAndLogsNoFailure)
+{
+    Game game;
+
+    EXPECT_THAT(game.lines, testing::Contains(testing::HasSubstr("Remote configuration is off: no address is set")));
+    // Words as in a message, not in a name such as that of a pool.
+    EXPECT_THAT(game.lines,
+                testing::Each(testing::Not(testing::ContainsRegex("[Ee]rror|[Ff]ail(s|ed|ure)?([^_a-z]|$)"))));
 }

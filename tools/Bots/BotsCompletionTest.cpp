@@ -83,23 +83,16 @@ void BotsCompletionTest::EndAttempt(bool succeeded)
 
     std::sort(_crossings.begin(), _crossings.end());
     const std::string path = _plan.element.Path();
-    _onTestEnded({.elementName = path.substr(path.rfind('/') + 1),
-                  .attempts = _attemptsCount,
-                  .failCounts = _failCount,
-                  .crossings = _crossings,
-                  .fault = FaultOfElement()});
+    BotsCompletionTestResult result{.elementName = path.substr(path.rfind('/') + 1),
+                                    .attempts = _attemptsCount,
+                                    .failCounts = _failCount,
+                                    .crossings = _crossings,
+                                    .fault = _elementFault};
+    if (result.fault.empty())
+        result.fault =
+            _crossings.empty() ? "no bot got over it" : ElementRules::FaultOfCrossing(result.MiddleCrossing());
+    _onTestEnded(result);
     GetObject().DestroyNow();
-}
-
-/// The bots meet the moving props at every phase, so that some wait and some are lucky; the middle one of their
-/// crossings stands for a flawless one.
-std::string BotsCompletionTest::FaultOfElement() const
-{
-    if (!_elementFault.empty())
-        return _elementFault;
-    if (_crossings.empty())
-        return "no bot got over it";
-    return ElementRules::FaultOfCrossing(_crossings[(_crossings.size() - 1) / 2]);
 }
 
 } // namespace Tamberlo

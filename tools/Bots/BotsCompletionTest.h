@@ -34,6 +34,12 @@ struct BotsCompletionTestResult
     std::string fault;
 
     bool Passed() const { return failCounts == 0 && fault.empty(); }
+    /// The bots meet the moving props at every phase, so that some wait and some are lucky; the middle one of their
+    /// crossings stands for a flawless one.
+    std::optional<double> MiddleCrossing() const
+    {
+        return crossings.empty() ? std::nullopt : std::optional(crossings[(crossings.size() - 1) / 2]);
+    }
 };
 
 /// Sends one bot after another over one element, reports how many did not arrive and whether the element and its
@@ -57,7 +63,6 @@ private:
     void ReleaseBot();
     void OnPointReached(const Engine::Handle<PathNode>& node);
     void EndAttempt(bool succeeded);
-    std::string FaultOfElement() const;
 
     Engine::Assets* _assets = nullptr;
     BotsCompletionTestSettings _settings;

@@ -75,7 +75,7 @@ std::string BotsCompletionTestManager::LineOf(const BotsCompletionTestResult& re
         line += ", each in " + seconds(crossings.front());
     else if (!crossings.empty())
         line += fmt::format(", in {} to {}, {} in the middle", seconds(crossings.front()), seconds(crossings.back()),
-                            seconds(crossings[(crossings.size() - 1) / 2]));
+                            seconds(*result.MiddleCrossing()));
     return result.fault.empty() ? line : line + ". Fails: " + result.fault;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/Graphics/Image.h"
 #include "engine/Scene/Linker.h"
+#include "engine/Scene/Operations.h"
 
 namespace Tamberlo
 {

@@ -3,6 +3,7 @@
 #include "engine/Assets/Asset.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Handle.h"
+#include "engine/Scene/Operations.h"
 
 #include <filesystem>
 

@@ -15,4 +15,7 @@ int SoundBufferFrames()
     return 2048;
 }
 
+// A browser's sound writes nothing to the console by itself.
+void QuietSoundSystem() {}
+
 } // namespace Engine

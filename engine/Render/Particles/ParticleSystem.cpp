@@ -3,6 +3,7 @@
 #include "engine/Render/DrawList.h"
 #include "engine/Render/Stage.h"
 #include "engine/Scene/Object.h"
+#include "engine/Scene/Operations.h"
 
 namespace Engine
 {

@@ -83,6 +83,18 @@ TEST(Speaker, WithoutADeviceThereIsOneWarningAndTheGameGoesOn)
     EXPECT_THAT(rig.lines, ElementsAre(testing::HasSubstr("no sound device")));
 }
 
+TEST(Speaker, TheSoundSystemWritesNothingOfItsOwnWhenTheDeviceIsMissing)
+{
+    const Testing::ScopedEnvironment driver("SDL_AUDIODRIVER", "alsa");
+    const Testing::ScopedEnvironment device("AUDIODEV", "hw:99");
+    testing::internal::CaptureStderr();
+    {
+        Testing::Rig rig([](ApplicationSettings& settings) { settings.audible = true; });
+        EXPECT_THAT(rig.lines, ElementsAre(testing::HasSubstr("no sound device")));
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST(Speaker, ALoopReachesTheDeviceAtItsGainsAndStartsAndStopsWithoutAClick)
 {
     const Testing::TemporaryFolder folder;
