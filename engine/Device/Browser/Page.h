@@ -14,6 +14,9 @@ extern "C"
     /// What a notch covers of the "left", "bottom", "right" or "top" edge, in points.
     float PageInset(const char* edge);
     bool PageOpen(const char* address);
+    /// The asset files that are still downloading as the game starts, as a JSON array of paths such as
+    /// "Sounds/Music.wav".
+    char* PageArrivingFiles();
 
     /// Uncovers the game. From now on the page calls the functions that Browser.cpp exports, with this session.
     void PageStarted(void* session);

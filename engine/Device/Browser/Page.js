@@ -59,6 +59,10 @@ mergeInto(LibraryManager.library, {
         return Boolean(tab);
     },
 
+    PageArrivingFiles: function () {
+        return allocateUTF8(JSON.stringify(Module.arrivingFiles || []));
+    },
+
     // SDL's sound driver calls these two without asking the linker for them.
     PageStarted__deps: ['$autoResumeAudioContext', '$dynCall'],
     PageStarted: function (session) {
