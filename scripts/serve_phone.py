@@ -19,6 +19,8 @@ FOR_GOOD = "public, max-age=31536000, immutable"
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
+    # Keeps the connection open from one file to the next, which saves a phone a round trip for each.
+    protocol_version = "HTTP/1.1"
     folder = Path()
     # The compressed files by name, with the tag of the version that they were made from.
     compressed = {}
@@ -62,7 +64,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         for key, value in headers.items():
             self.send_header(key, value)
         self.end_headers()
-        self.wfile.write(body)
+        try:
+            self.wfile.write(body)
+        except ConnectionError:
+            pass  # The browser has given the request up, as it does when the page is left.
 
     def log_message(self, *arguments):
         pass

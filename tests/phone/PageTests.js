@@ -89,3 +89,50 @@ test('a first visit on a slow line can be tapped soon, and what it shows never s
     t.diagnostic(`sounds in ${seconds(soundsIn)}`);
     assert.deepEqual(phone.errors, []);
 });
+
+/** Makes the page hidden, or shows it again, as a switch to another tab or app would. */
+function setHidden(isHidden) {
+    for (const [name, value] of [['hidden', isHidden], ['visibilityState', isHidden ? 'hidden' : 'visible']]) {
+        if (isHidden) Object.defineProperty(document, name, { configurable: true, get: () => value });
+        else delete document[name];
+    }
+    document.dispatchEvent(new Event('visibilitychange'));
+}
+
+test('a hidden page stops its sound, and starts it again when it is shown', async (t) => {
+    const phone = await Phone.open(t);
+    await phone.tap('Accept');
+    const sound = () => phone.page.evaluate(() => [Module.SDL2.audioContext.state, Module.SDL2.audioContext.currentTime]);
+    await phone.until('sound', async () => (await sound())[0] === 'running');
+
+    await phone.page.evaluate(setHidden, true);
+    const [state, time] = await phone.until('the sound to stop', async () => (await sound())[0] !== 'running' && sound());
+    await phone.page.waitForTimeout(300);
+    t.diagnostic(`hidden: ${state}`);
+    assert.deepEqual(await sound(), ['suspended', time], 'nothing is played meanwhile');
+
+    await phone.page.evaluate(setHidden, false);
+    await phone.until('the sound to go on', async () => (await sound())[0] === 'running');
+    const [shownState, shownTime] = await sound();
+    t.diagnostic(`shown again: ${shownState}`);
+    await phone.until('the sound to be played', async () => (await sound())[1] > shownTime);
+    assert.deepEqual(phone.errors, []);
+});
+
+test('a second visit asks again only for the page, and takes every other file from the cache', async (t) => {
+    const phone = await Phone.open(t);
+    // Intercepted requests would bypass the cache.
+    await phone.page.unrouteAll();
+    for (let visit = 0; visit < 2; ++visit) {
+        await phone.page.reload();
+        await phone.reach('Accept');
+    }
+    const [page, files] = await phone.page.evaluate(() => [performance.getEntriesByType('navigation')[0].toJSON(),
+        performance.getEntriesByType('resource').filter((entry) => entry.name.startsWith(location.origin))
+            .map((entry) => [entry.name.split('/').pop(), entry.transferSize])]);
+    t.diagnostic(`bytes over the line: page ${page.transferSize}, ${JSON.stringify(files)}`);
+    assert.ok(page.transferSize > 0, 'the page is asked for anew');
+    assert.ok(page.transferSize < page.encodedBodySize, 'but not sent again while it is the same');
+    assert.ok(files.length >= 5);
+    assert.deepEqual(files.filter(([, size]) => size > 0), [], 'everything else comes from the cache');
+});
