@@ -136,3 +136,28 @@ test('a second visit asks again only for the page, and takes every other file fr
     assert.ok(files.length >= 5);
     assert.deepEqual(files.filter(([, size]) => size > 0), [], 'everything else comes from the cache');
 });
+
+test('a refused write is told as one, however the browser refuses', async (t) => {
+    const refusals = {
+        'no storage at all': [() => Object.defineProperty(window, 'localStorage', {
+            get() { throw new DOMException('The page is sandboxed.', 'SecurityError'); } }),
+        /The preferences were not written: the browser keeps nothing for this page: SecurityError/],
+        'a full storage': [() => (Storage.prototype.setItem = () => {
+            throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); }),
+        /The preferences were not written: cannot write preferences\.json: QuotaExceededError/],
+    };
+    for (const [name, [prepare, told]] of Object.entries(refusals)) {
+        await t.test(name, async (t) => {
+            const phone = await Phone.open(t, { prepare });
+            const lines = [];
+            phone.page.on('console', (message) => lines.push(message.text()));
+            await phone.page.tap('#button');
+            await phone.tap('Accept');
+            await phone.page.evaluate(() => dispatchEvent(new Event('pagehide')));
+            const written = await phone.until('a refused write', () => lines.find((line) => /preferences were not/.test(line)));
+            t.diagnostic(written);
+            assert.match(written, told);
+            assert.deepEqual(lines.filter((line) => /not written: cannot read/.test(line)), []);
+        });
+    }
+});

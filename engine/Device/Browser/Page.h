@@ -23,6 +23,8 @@ extern "C"
     /// Covers the game with the news that it cannot go on.
     void PageFailed();
 
+    /// Whether the browser keeps no storage at all for the page, so that every item is refused.
+    bool PageIsStorageRefused();
     /// Each returns the reason why the browser refused, or null. A missing item reads as null.
     char* PageReadItem(const char* name, char** text);
     char* PageWriteItem(const char* name, const char* text, std::size_t size);
