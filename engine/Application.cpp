@@ -79,7 +79,7 @@ struct Application::Systems
     Log log{settings.logSink};
     Time time;
     Random random{settings.seed};
-    Assets assets{settings.assetsFolder};
+    Assets assets{settings.assetsFolder, settings.arrivingAssets};
     Input input{assets.Read<InputSettings>("Settings/Input")};
     Device device{settings.device};
     Preferences preferences{*settings.storage, log};

@@ -6,6 +6,8 @@
 #include "engine/Device/Device.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace Engine
 {
@@ -20,6 +22,8 @@ class Window;
 struct ApplicationSettings
 {
     std::filesystem::path assetsFolder;
+    /// Files of that folder that are still on their way, such as "Sounds/Music.wav".
+    std::vector<std::string> arrivingAssets;
     /// These three must be given.
     IStorage* storage = nullptr;
     IWebClient* web = nullptr;

@@ -7,6 +7,9 @@ class Page {
     language = (navigator.language || 'en').split('-')[0].toLowerCase();
     /** The running game: `setHidden(isHidden)` and `inspect(objectName)`. */
     game = null;
+    #settleStarted;
+    /** Settled once the game runs. */
+    started = new Promise((settle) => (this.#settleStarted = settle));
     #texts = texts[this.language] || texts.en;
     #safeArea = getComputedStyle(element('safe-area'));
     #told = new Set();
@@ -22,7 +25,11 @@ class Page {
         this.#cover(this.#isCovered);
         document.addEventListener('visibilitychange', () => this.#updatePause());
         addEventListener('pageshow', () => this.#updatePause());
-        addEventListener('pagehide', () => game.setHidden(true));
+        addEventListener('pagehide', () => {
+            game.setHidden(true);
+            Module.SDL2?.audioContext?.suspend();
+        });
+        this.#settleStarted();
     }
 
     /** Shows a message, once, that the player may dismiss. */
@@ -35,12 +42,14 @@ class Page {
     /** Shows a message that only a reload takes away. */
     stop(message) {
         if (this.#isStopped) return;
+        // Asking for WebGL 2 costs a software renderer half a second, so it is asked only once something has failed.
+        if (message === 'failed' && !hasWebGl2()) message = 'graphics';
         this.#isStopped = true;
         this.#show(message, 'reload', () => location.reload());
     }
 
     #show(message, button, onClick) {
-        element('progress').hidden = true;
+        element('bar').hidden = true;
         element('message').textContent = this.#texts[message];
         Object.assign(element('button'), { hidden: false, textContent: this.#texts[button], onclick: onClick });
         this.#cover(true);
@@ -53,25 +62,69 @@ class Page {
         queueMicrotask(() => this.#updatePause());
     }
 
+    /** A browser lets sound start only when a finger lifts, and a phone call stops it again. */
+    resumeSound() {
+        if (!this.#isPaused()) Module.SDL2?.audioContext?.resume();
+    }
+
+    #isPaused() {
+        return document.hidden || this.#isCovered;
+    }
+
     #updatePause() {
-        this.game?.setHidden(document.hidden || this.#isCovered);
+        const isPaused = this.#isPaused();
+        this.game?.setHidden(isPaused);
+        // A paused page's sound would still take the battery's time, silent as it is.
+        const sound = Module.SDL2?.audioContext;
+        if (isPaused) sound?.suspend();
+        else if (navigator.userActivation?.hasBeenActive ?? true) sound?.resume();
     }
 }
 
-/** Downloads the files side by side, with one bar for them all. */
-async function download(names) {
-    const sizes = await (await fetch('sizes.json', { cache: 'no-cache' })).json();
-    const progress = element('progress');
-    progress.max = names.reduce((total, name) => total + sizes[name], 0);
+function checked(response) {
+    if (!response.ok) throw new Error(`${response.url}: HTTP ${response.status}`);
+    return response;
+}
 
-    return Promise.all(names.map(async (name) => {
-        const response = await fetch(name, { cache: 'no-cache' });
-        if (!response.ok) throw new Error(`${name}: HTTP ${response.status}`);
-        const reader = response.body.getReader();
+/** One bar for every byte that the game starts on. Once they are all in, it shimmers while the game starts. */
+class Bar {
+    #progress = element('progress');
+
+    constructor(total) {
+        this.#progress.max = total;
+    }
+
+    async read(response) {
+        const reader = checked(response).body.getReader();
         const parts = [];
-        for (let part; !(part = await reader.read()).done; progress.value += part.value.length) parts.push(part.value);
+        for (let part; !(part = await reader.read()).done; this.#progress.value += part.value.length) parts.push(part.value);
         return new Blob(parts);
-    }));
+    }
+
+    setStarting() {
+        element('bar').classList.add('starting');
+    }
+}
+
+/** What the build packed: a little-endian length, an index of [path, size] as JSON, then the files one after another. */
+function unpack(pack, folder) {
+    const indexSize = new DataView(pack).getUint32(0, true);
+    const index = JSON.parse(new TextDecoder().decode(new Uint8Array(pack, 4, indexSize)));
+    let offset = 4 + indexSize;
+    for (const [path, size] of index) {
+        const file = `${folder}/${path}`;
+        FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
+        FS.writeFile(file, new Uint8Array(pack, offset, size), { canOwn: true });
+        offset += size;
+    }
+}
+
+/** Compiles the program as its bytes come in, where the server says what they are. */
+async function compile(response, bar) {
+    const isWasm = /^application\/wasm\b/.test(response.headers.get('Content-Type'));
+    if (!isWasm) return WebAssembly.compile(await (await bar.read(response)).arrayBuffer());
+    const [program] = await Promise.all([WebAssembly.compileStreaming(response.clone()), bar.read(response)]);
+    return program;
 }
 
 function runScript(code) {
@@ -85,17 +138,55 @@ function hasWebGl2() {
     return Boolean(context);
 }
 
+/**
+ * Sound can start only once a finger lifts, so the sounds are fetched then, or once the started game leaves the page
+ * idle: a download that shares a slow phone with the game's start slows it down more than the sounds are worth.
+ */
+function whenSoundsAreWanted(page) {
+    return new Promise((want) => {
+        for (const event of ['touchend', 'mouseup', 'keydown']) addEventListener(event, want, { once: true, capture: true });
+        const whenIdle = window.requestIdleCallback ?? ((then) => setTimeout(then, 3000));
+        page.started.then(() => whenIdle(want, { timeout: 5000 }));
+    });
+}
+
+/**
+ * Starts the game on the program and the assets that it starts on, which all come side by side. The sounds follow,
+ * and the game plays each once it has come.
+ */
 async function launch(page) {
-    if (!hasWebGl2()) return page.stop('graphics');
+    const { program, script, assets, sounds } = JSON.parse(element('downloads').textContent);
+    const bar = new Bar(program.size + script.size + assets.size);
+    const compiled = fetch(program.name).then((response) => compile(response, bar));
+    const code = fetch(script.name).then((response) => bar.read(response));
+    const pack = fetch(assets.name).then((response) => bar.read(response)).then((blob) => blob.arrayBuffer());
+    const downloaded = Promise.all([compiled, code, pack]);
+    const soundPack = whenSoundsAreWanted(page).then(() => fetch(sounds.name)).then((response) => checked(response).arrayBuffer());
+    // Its failure is told once the game runs.
+    soundPack.catch(() => {});
 
-    const files = await download(['tamberlo.wasm', 'assets.data', 'assets.js', 'tamberlo.js']).catch(console.error);
-    if (!files) return page.stop('download');
-    const [program, assets, ...scripts] = files;
+    if (!('WebGL2RenderingContext' in window)) return page.stop('graphics');
+    if (!(await downloaded.catch(console.error))) return page.stop('download');
+    bar.setStarting();
 
-    const pack = await assets.arrayBuffer();
-    Module.getPreloadedPackage = () => pack;
-    Module.wasmBinary = await program.arrayBuffer();
-    for (const script of scripts) await runScript(new Blob([script], { type: 'text/javascript' }));
+    Module.arrivingFiles = sounds.files;
+    Module.instantiateWasm = (imports, receive) => {
+        compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+            .catch(Module.onAbort);
+        return {};
+    };
+    Module.preRun = [() => {
+        addRunDependency('assets');
+        pack.then((bytes) => {
+            unpack(bytes, '/assets');
+            removeRunDependency('assets');
+        });
+    }];
+    await runScript(new Blob([await code], { type: 'text/javascript' }));
+    soundPack.then((bytes) => unpack(bytes, '/assets'), (error) => {
+        console.error(error);
+        page.tell('sounds');
+    });
 }
 
 // Emscripten's scripts look for their settings under this name.
@@ -110,8 +201,7 @@ addEventListener('keydown', (event) => {
     const isForBrowser = event.ctrlKey || event.metaKey || /^F\d/.test(event.key) || !element('cover').hidden;
     if (isForBrowser) event.stopPropagation();
 }, true);
-// A browser lets sound start only when a finger lifts, and a phone call stops it again.
-for (const event of ['touchend', 'mouseup', 'keydown']) addEventListener(event, () => Module.SDL2?.audioContext?.resume(), true);
+for (const event of ['touchend', 'mouseup', 'keydown']) addEventListener(event, () => Module.page.resumeSound(), true);
 
 launch(Module.page).catch((error) => {
     console.error(error);

@@ -37,14 +37,14 @@ build_phone() {
     NODE_PATH=/usr/share/nodejs build webassembly
 }
 
-# Serves build/phone, and nothing else, to the devices of this network.
+# Serves build/phone, and nothing else, to the devices of this network, with the headers that a static host should send.
 serve_phone() {
     local port=${PORT:-8000} address
     echo "Open http://localhost:$port/ here, or on a phone in the same network:"
     for address in $(hostname -I); do
         [[ $address == *:* ]] || echo "    http://$address:$port/"
     done
-    exec python3 -m http.server --directory build/phone "$port" >/dev/null
+    exec python3 scripts/serve_phone.py build/phone --port "$port" >/dev/null
 }
 
 test_phone() {
@@ -52,5 +52,6 @@ test_phone() {
     install_packages chromium
     command -v npm >/dev/null || install_packages npm
     npm install --prefix build/browser-driver --no-package-lock --no-audit --no-fund --silent playwright-core@1.56.1
-    NODE_PATH=$PWD/build/browser-driver/node_modules node --test tests/phone/PhoneTests.js
+    # One file at a time, so that the timings of one are not those of a machine busy with the other.
+    NODE_PATH=$PWD/build/browser-driver/node_modules node --test --test-concurrency=1 tests/phone/*Tests.js
 }

@@ -1,4 +1,5 @@
-# The static files that a browser loads: the page, the game as WebAssembly, and the assets of the desktop build in one pack.
+# The static files that a browser loads: the page, the game as WebAssembly, and the assets of the desktop build in two
+# packs. Site.py names each by its content.
 set(SITE ${PROJECT_SOURCE_DIR}/build/phone)
 set(BROWSER ${PROJECT_SOURCE_DIR}/engine/Device/Browser)
 
@@ -7,15 +8,14 @@ target_link_libraries(tamberlo PRIVATE game)
 target_link_options(tamberlo PRIVATE
     -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM
     -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=64MB --js-library=${BROWSER}/Page.js)
-set_target_properties(tamberlo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SITE} LINK_DEPENDS ${BROWSER}/Page.js)
+set_target_properties(tamberlo PROPERTIES LINK_DEPENDS ${BROWSER}/Page.js)
 
 file(GLOB page CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/page/*)
+set(pictures ${PROJECT_SOURCE_DIR}/assets/UI/Icon.svg ${PROJECT_SOURCE_DIR}/assets/UI/Logo.svg)
+# The assets are those of the desktop build, whose folder the build of the sounds leaves up to date.
 add_custom_target(site ALL
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${page} ${PROJECT_SOURCE_DIR}/assets/UI/Icon.svg
-            ${PROJECT_SOURCE_DIR}/assets/UI/Logo.svg .
-    COMMAND python3 ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py assets.data --js-output=assets.js
-            --preload ../release/assets@/assets --exclude */Sounds/*.json --no-node --from-emcc
-    COMMAND ${CMAKE_COMMAND} -P ${CMAKE_CURRENT_LIST_DIR}/ListSizes.cmake
-    WORKING_DIRECTORY ${SITE} COMMENT "Packing the page and the assets" VERBATIM)
+    COMMAND python3 ${CMAKE_CURRENT_LIST_DIR}/Site.py --program ${CMAKE_BINARY_DIR}
+            --assets ${PROJECT_SOURCE_DIR}/build/release/assets --page ${PROJECT_SOURCE_DIR}/page
+            --pictures ${pictures} --out ${SITE}
+    COMMENT "Laying out the page, the game and its assets" VERBATIM)
 add_dependencies(site tamberlo)
-file(MAKE_DIRECTORY ${SITE})

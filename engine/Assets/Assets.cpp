@@ -9,7 +9,8 @@ namespace Engine
 {
 namespace fs = std::filesystem;
 
-Assets::Assets(fs::path folder) : _folder(std::move(folder))
+Assets::Assets(fs::path folder, std::vector<std::string> arrivingFiles)
+    : _folder(std::move(folder)), _arrivingFiles(arrivingFiles.begin(), arrivingFiles.end())
 {
     if (!Exists("Theme", ".json"))
         return;
@@ -22,6 +23,16 @@ Assets::~Assets() = default;
 
 bool Assets::Exists(std::string_view path, std::string_view extension) const
 {
+    return IsPresent(path, extension) || IsArriving(path, extension);
+}
+
+bool Assets::IsArriving(std::string_view path, std::string_view extension) const
+{
+    return _arrivingFiles.contains(std::string(path).append(extension)) && !IsPresent(path, extension);
+}
+
+bool Assets::IsPresent(std::string_view path, std::string_view extension) const
+{
     const auto file = Locate(path, extension);
     std::error_code ignored;
     return file && fs::is_regular_file(*file, ignored);
@@ -29,7 +40,9 @@ bool Assets::Exists(std::string_view path, std::string_view extension) const
 
 std::string Assets::ReadFile(std::string_view path, std::string_view extension) const
 {
-    if (!Exists(path, extension))
+    if (IsArriving(path, extension))
+        throw ContentError(fmt::format("{}{}: has not come yet", path, extension));
+    if (!IsPresent(path, extension))
         throw ContentError(fmt::format("{}{}: there is no such file", path, extension));
     const fs::path file = *Locate(path, extension);
     std::string bytes(static_cast<std::size_t>(fs::file_size(file)), '\0');

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <unordered_map>
 
 namespace Engine
@@ -18,10 +19,14 @@ namespace Engine
 /// An asset type is a record with `Describe`, and `void OnLoaded(Assets&)` if it has more to prepare. Any other has
 /// `static std::unique_ptr<T> Load(Assets&, const std::string& path)`, and names its files by
 /// `static constexpr std::string_view Extension` or, when it comes in several forms, by an array `Extensions`.
+///
+/// Some files may still be on their way when the game starts, such as the sounds of a page that is downloading them.
+/// Such a file exists already, but only a type that can wait for it loads it meanwhile; see `IsArriving`.
 class Assets
 {
 public:
-    explicit Assets(std::filesystem::path folder);
+    /// `arrivingFiles` are paths with their extension, such as "Sounds/Music.wav".
+    explicit Assets(std::filesystem::path folder, std::vector<std::string> arrivingFiles = {});
     ~Assets();
 
     /// The asset at the path, read on first use; none when there is no such file.
@@ -87,6 +92,8 @@ public:
     }
 
     bool Exists(std::string_view path, std::string_view extension) const;
+    /// Whether the file is one of those that were on their way at the start, and has not come yet.
+    bool IsArriving(std::string_view path, std::string_view extension) const;
     std::string ReadFile(std::string_view path, std::string_view extension) const;
 
     /// A JSON file in which every text "$name" that names one of the theme's constants stands for it.
@@ -146,8 +153,10 @@ private:
     const Entry& Keep(TypeId type, std::string_view key, std::string_view path,
                       const std::function<std::shared_ptr<const void>()>& load);
     std::optional<std::filesystem::path> Locate(std::string_view path, std::string_view extension) const;
+    bool IsPresent(std::string_view path, std::string_view extension) const;
 
     std::filesystem::path _folder;
+    std::set<std::string, std::less<>> _arrivingFiles;
     Json _theme;
     std::unordered_map<TypeId, std::map<std::string, Entry, std::less<>>> _entries;
     // A template's text never moves, so a record written inside one is recognised by its address.

@@ -1,5 +1,6 @@
 #include "engine/Audio/Audio.h"
 
+#include "engine/Assets/Assets.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/Speaker.h"
 #include "engine/Core/Log.h"
@@ -40,14 +41,15 @@ Audio::~Audio() = default;
 
 Voice Audio::Play(const AudioClip& clip, const Playback& playback)
 {
-    const std::optional<std::size_t> index = ChannelForNewSound();
+    const AudioClip* sound = Arrived(clip);
+    const std::optional<std::size_t> index = sound || playback.loop ? ChannelForNewSound() : std::nullopt;
     if (!index)
         return {};
 
     const Voice voice{++_lastVoice};
-    _channels[*index] = {voice.id, playback, clip.Seconds() + Lag};
-    if (_speaker)
-        _speaker->Play(static_cast<int>(*index), clip, playback.loop, GainsOf(playback));
+    _channels[*index] = {voice.id, playback, sound ? sound->Seconds() + Lag : 0, sound ? nullptr : &clip};
+    if (_speaker && sound)
+        _speaker->Play(static_cast<int>(*index), *sound, playback.loop, GainsOf(playback));
     _onPlayed.Emit(clip, playback);
     return voice;
 }
@@ -112,12 +114,35 @@ void Audio::Update(float realDelta)
             channel.remaining -= realDelta;
         if (!channel.playback.loop && channel.remaining <= Lag)
             channel.voice = 0;
+        if (channel.awaited)
+            StartAwaited(index);
 
         if (_speaker && channel.IsFree())
             _speaker->Halt(static_cast<int>(index));
         else if (_speaker)
             _speaker->SetGains(static_cast<int>(index), GainsOf(channel.playback));
     }
+}
+
+const AudioClip* Audio::Arrived(const AudioClip& clip)
+{
+    if (!clip.arrivingFrom)
+        return &clip;
+    std::unique_ptr<AudioClip>& arrived = _arrived[&clip];
+    if (!arrived && !clip.arrivingFrom->IsArriving(clip.path, AudioClip::Extension))
+        arrived = AudioClip::Load(*clip.arrivingFrom, clip.path);
+    return arrived.get();
+}
+
+void Audio::StartAwaited(std::size_t index)
+{
+    Channel& channel = _channels[index];
+    const AudioClip* sound = Arrived(*channel.awaited);
+    if (!sound)
+        return;
+    channel.awaited = nullptr;
+    if (_speaker)
+        _speaker->Play(static_cast<int>(index), *sound, true, GainsOf(channel.playback));
 }
 
 std::optional<std::size_t> Audio::ChannelOf(Voice voice) const

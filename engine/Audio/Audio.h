@@ -3,7 +3,10 @@
 #include "engine/Core/Math.h"
 #include "engine/Core/Signal.h"
 
+#include <memory>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 namespace Engine
 {
@@ -39,7 +42,8 @@ public:
     Audio(const Log& log, bool audible);
     ~Audio();
 
-    /// The clip must outlive this. When every channel is busy, the faintest sound that is not a loop gives way.
+    /// The clip must outlive this. When every channel is busy, the faintest sound that is not a loop gives way. A clip
+    /// that has not come yet is not heard, as it would come out of its moment, but a loop starts once it has come.
     Voice Play(const AudioClip& clip, const Playback& playback = {});
     void PlayAtPoint(const AudioClip& clip, Vec3 position, float volume);
     void Change(Voice voice, const Playback& playback);
@@ -66,15 +70,21 @@ private:
         Playback playback;
         /// Seconds until the channel is free, unless it loops.
         float remaining = 0;
+        /// A loop whose clip has not come yet.
+        const AudioClip* awaited = nullptr;
 
         bool IsFree() const { return remaining <= 0 && !playback.loop; }
     };
 
+    /// The clip itself, or what came in place of one that was on its way; none while it still is.
+    const AudioClip* Arrived(const AudioClip& clip);
+    void StartAwaited(std::size_t index);
     std::optional<std::size_t> ChannelOf(Voice voice) const;
     std::optional<std::size_t> ChannelForNewSound() const;
 
     std::unique_ptr<Speaker> _speaker;
     std::vector<Channel> _channels;
+    std::unordered_map<const AudioClip*, std::unique_ptr<AudioClip>> _arrived;
     std::uint64_t _lastVoice = 0;
     Pose _listener;
     Signal<AudioClip, Playback> _onPlayed;

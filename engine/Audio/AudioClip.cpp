@@ -8,8 +8,10 @@
 namespace Engine
 {
 
-std::unique_ptr<AudioClip> AudioClip::Load(Assets& assets, const std::string& path)
+std::unique_ptr<AudioClip> AudioClip::Load(const Assets& assets, const std::string& path)
 {
+    if (assets.IsArriving(path, Extension))
+        return std::make_unique<AudioClip>(AudioClip{.path = path, .arrivingFrom = &assets});
     const std::string file = assets.ReadFile(path, Extension);
     SDL_AudioSpec format{};
     Uint8* bytes = nullptr;
@@ -22,7 +24,7 @@ std::unique_ptr<AudioClip> AudioClip::Load(Assets& assets, const std::string& pa
         throw ContentError(fmt::format("{}{}: expected mono, 16-bit sound at {} Hz", path, Extension, SampleRate));
 
     const auto* samples = reinterpret_cast<const std::int16_t*>(bytes);
-    return std::make_unique<AudioClip>(AudioClip{path, {samples, samples + size / sizeof(std::int16_t)}});
+    return std::make_unique<AudioClip>(AudioClip{path, {samples, samples + size / sizeof(std::int16_t)}, nullptr});
 }
 
 } // namespace Engine

@@ -1,23 +1,25 @@
 // A browser on the built page, played with fingers. Every wait is for something that the game shows, never for a
 // time: on a software renderer a frame may take a second.
-const { execSync } = require('node:child_process');
+const { execSync, spawn } = require('node:child_process');
 const fs = require('node:fs');
-const http = require('node:http');
 const path = require('node:path');
 const { chromium } = require('playwright-core');
 
 const site = path.join(__dirname, '../../build/phone');
 const shots = path.join(__dirname, '../../build/phone-shots');
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml' };
 /** Milliseconds; it only ends a test that is stuck. */
 const patience = 120_000;
 
-function serve(request, response) {
-    const name = path.basename(request.url) || 'index.html';
-    fs.readFile(path.join(site, name), (error, content) => {
-        response.writeHead(error ? 404 : 200, { 'Content-Type': types[path.extname(name)] ?? 'application/octet-stream' });
-        response.end(content);
+/** Serves the site for the length of a test, as `./play --phone` does, and returns its address. */
+async function serve(test) {
+    const server = spawn('python3', [path.join(__dirname, '../../scripts/serve_phone.py'), site, '--address', '127.0.0.1',
+        '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+    test.after(() => server.kill());
+    const [, port] = await new Promise((told, failed) => {
+        server.stdout.once('data', (line) => told(/port (\d+)/.exec(line)));
+        server.once('exit', failed);
     });
+    return `http://127.0.0.1:${port}/`;
 }
 
 class Phone {
@@ -28,12 +30,11 @@ class Phone {
 
     /**
      * Opens the page for the length of a test. `prepare` runs in it before its own scripts, and `answers` holds the
-     * JSON that https://game.test gives for each path.
+     * JSON that https://game.test gives for each path. `beforeOpening` gets the phone before the page is opened, to set
+     * up what DevTools should emulate or watch.
      */
-    static async open(test, { prepare, answers = {}, ...device } = {}) {
-        const server = http.createServer(serve);
-        await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
-        test.after(() => server.close());
+    static async open(test, { prepare, answers = {}, beforeOpening, ...device } = {}) {
+        const address = await serve(test);
         const browser = await chromium.launch({
             executablePath: execSync('command -v chromium').toString().trim(),
             args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
@@ -53,8 +54,20 @@ class Phone {
             return route.fulfill({ json: answers[pathname] ?? {}, headers: { 'Access-Control-Allow-Origin': '*' } });
         });
         if (prepare) await page.addInitScript(prepare);
-        await page.goto(`http://127.0.0.1:${server.address().port}/`);
+        await beforeOpening?.(phone);
+        await page.goto(address);
         return phone;
+    }
+
+    /** Keeps each picture that the browser shows, with its time in seconds since 1970, from now on. */
+    async watchPictures() {
+        const pictures = [];
+        this.devtools.on('Page.screencastFrame', ({ data, metadata, sessionId }) => {
+            pictures.push({ time: metadata.timestamp, data });
+            this.devtools.send('Page.screencastFrameAck', { sessionId }).catch(() => {});
+        });
+        await this.devtools.send('Page.startScreencast', { format: 'png', maxWidth: 390, maxHeight: 844 });
+        return pictures;
     }
 
     frames(count = 1) {
@@ -117,6 +130,12 @@ class Phone {
 
     async shoot(name) {
         await this.page.screenshot({ path: path.join(shots, `${name}.png`) });
+    }
+
+    /** Leaves a picture from `watchPictures` beside the screenshots. */
+    static keep(name, picture) {
+        fs.mkdirSync(shots, { recursive: true });
+        fs.writeFileSync(path.join(shots, `${name}.png`), Buffer.from(picture.data, 'base64'));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/Device/Browser/BrowserSession.h"
 
+#include "engine/Core/Fields.h"
 #include "engine/Core/Time.h"
 #include "engine/Device/Browser/Inspection.h"
 #include "engine/Device/Browser/Page.h"
@@ -24,11 +25,17 @@ DeviceTraits DescribeBrowser()
             .openBrowser = [](const std::string& address) { return PageOpen(address.c_str()); }};
 }
 
+std::vector<std::string> ArrivingAssets()
+{
+    return FromJson<std::vector<std::string>>(Json::Parse(*TakeText(PageArrivingFiles())), {.file = "the page"});
+}
+
 } // namespace
 
 BrowserSession::BrowserSession(const std::string& title)
     : _window({.title = title, .smallestSide = 1}),
       _application({.assetsFolder = "/assets",
+                    .arrivingAssets = ArrivingAssets(),
                     .storage = &_storage,
                     .web = &_web,
                     .calendar = &_calendar,

@@ -11,7 +11,11 @@ namespace
 
 void Check(std::string_view verb, const std::string& name, char* refusal)
 {
-    if (const std::optional<std::string> reason = TakeText(refusal))
+    const std::optional<std::string> reason = TakeText(refusal);
+    // Whatever the caller was about to do, a read on the way to a write included, it is all refused alike.
+    if (reason && PageIsStorageRefused())
+        throw StorageError(fmt::format("the browser keeps nothing for this page: {}", *reason));
+    if (reason)
         throw StorageError(fmt::format("cannot {} {}: {}", verb, name, *reason));
 }
 

@@ -14,12 +14,17 @@ extern "C"
     /// What a notch covers of the "left", "bottom", "right" or "top" edge, in points.
     float PageInset(const char* edge);
     bool PageOpen(const char* address);
+    /// The asset files that are still downloading as the game starts, as a JSON array of paths such as
+    /// "Sounds/Music.wav".
+    char* PageArrivingFiles();
 
     /// Uncovers the game. From now on the page calls the functions that Browser.cpp exports, with this session.
     void PageStarted(void* session);
     /// Covers the game with the news that it cannot go on.
     void PageFailed();
 
+    /// Whether the browser keeps no storage at all for the page, so that every item is refused.
+    bool PageIsStorageRefused();
     /// Each returns the reason why the browser refused, or null. A missing item reads as null.
     char* PageReadItem(const char* name, char** text);
     char* PageWriteItem(const char* name, const char* text, std::size_t size);

@@ -9,11 +9,20 @@ mergeInto(LibraryManager.library, {
     // Games on one host share their storage, so the names bear the product's.
     $withItem: function (name, use) {
         try {
-            use('Tamberlo/' + UTF8ToString(name));
+            use(localStorage, 'Tamberlo/' + UTF8ToString(name));
             return 0;
         } catch (error) {
             Module.page.tell('storage');
             return allocateUTF8(String(error));
+        }
+    },
+
+    // A browser that keeps nothing for the page refuses even to show its storage, whatever one means to do with it.
+    PageIsStorageRefused: function () {
+        try {
+            return !localStorage;
+        } catch (error) {
+            return true;
         }
     },
 
@@ -59,6 +68,10 @@ mergeInto(LibraryManager.library, {
         return Boolean(tab);
     },
 
+    PageArrivingFiles: function () {
+        return allocateUTF8(JSON.stringify(Module.arrivingFiles || []));
+    },
+
     // SDL's sound driver calls these two without asking the linker for them.
     PageStarted__deps: ['$autoResumeAudioContext', '$dynCall'],
     PageStarted: function (session) {
@@ -79,8 +92,8 @@ mergeInto(LibraryManager.library, {
 
     PageReadItem__deps: ['$withItem'],
     PageReadItem: function (name, text) {
-        return withItem(name, (key) => {
-            const item = localStorage.getItem(key);
+        return withItem(name, (storage, key) => {
+            const item = storage.getItem(key);
             const copy = item === null ? 0 : allocateUTF8(item);
             HEAPU32[text >> 2] = copy;
         });
@@ -88,12 +101,12 @@ mergeInto(LibraryManager.library, {
 
     PageWriteItem__deps: ['$withItem', '$readBytes'],
     PageWriteItem: function (name, text, size) {
-        return withItem(name, (key) => localStorage.setItem(key, new TextDecoder().decode(readBytes(text, size))));
+        return withItem(name, (storage, key) => storage.setItem(key, new TextDecoder().decode(readBytes(text, size))));
     },
 
     PageRemoveItem__deps: ['$withItem'],
     PageRemoveItem: function (name) {
-        return withItem(name, (key) => localStorage.removeItem(key));
+        return withItem(name, (storage, key) => storage.removeItem(key));
     },
 
     PageSend__deps: ['$requests', '$exchange', '$readBytes'],

@@ -101,4 +101,19 @@ TEST(Assets, NoPathLeadsOutOfTheFolder)
     EXPECT_TRUE(assets.LoadAll<Crate>("..").empty());
 }
 
+TEST(Assets, AFileOnItsWayIsThereButCannotBeReadBeforeItComes)
+{
+    const Testing::TemporaryFolder folder;
+    Assets assets(folder.Path(), {"Late.json"});
+    EXPECT_TRUE(assets.IsArriving("Late", ".json"));
+    EXPECT_TRUE(assets.Exists<Crate>("Late"));
+    EXPECT_THAT([&] { assets.Find<Crate>("Late"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("Late.json: has not come yet")));
+    EXPECT_FALSE(assets.IsArriving("Other", ".json"));
+
+    folder.Write("Late.json", R"({"count": 3})");
+    EXPECT_FALSE(assets.IsArriving("Late", ".json"));
+    EXPECT_EQ(assets.Load<Crate>("Late")->count, 3);
+}
+
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Audio/Speaker.h"
+#include "engine/Device/Desktop/Folders.h"
 #include "tests/support/Rig.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/StepUntil.h"
@@ -126,6 +127,40 @@ TEST(Speaker, ALoopReachesTheDeviceAtItsGainsAndStartsAndStopsWithoutAClick)
 
     const auto isClick = [](auto before, auto after) { return std::abs(after[0] - before[0]) > 100; };
     EXPECT_TRUE(std::adjacent_find(frames.begin(), frames.end(), isClick) == frames.end());
+}
+
+TEST(Speaker, ASoundStillOnItsWayIsSkippedButALoopOfItStartsOnceItHasCome)
+{
+    const Testing::TemporaryFolder folder;
+    const std::filesystem::path output = folder.Path() / "output";
+    const Testing::ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+    const Testing::ScopedEnvironment file("SDL_DISKAUDIOFILE", output.string());
+    std::filesystem::create_directories(folder.Path() / "assets/Sounds");
+    Assets assets(folder.Path() / "assets", {"Sounds/Glider.wav"});
+    const AudioClip& glider = *assets.Load<AudioClip>("Sounds/Glider");
+    const Log log;
+    Audio audio(log, true);
+    const auto loudest = [&]
+    {
+        std::ifstream heard(output, std::ios::binary);
+        std::int16_t most = 0;
+        for (std::int16_t sample = 0; heard.read(reinterpret_cast<char*>(&sample), sizeof sample);)
+            most = std::max<std::int16_t>(most, static_cast<std::int16_t>(std::abs(sample)));
+        return most;
+    };
+    const auto step = [&] { audio.Update(0.01f); };
+
+    EXPECT_FALSE(audio.IsPlaying(audio.Play(glider)));
+    const Voice loop = audio.Play(glider, {.loop = true});
+    EXPECT_TRUE(audio.IsPlaying(loop));
+    const auto awhile = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    Testing::StepUntil(step, [&] { return std::chrono::steady_clock::now() > awhile; });
+    EXPECT_GT(std::filesystem::file_size(output), 0u);
+    EXPECT_EQ(loudest(), 0);
+
+    std::filesystem::copy_file(AssetsFolder() / "Sounds/Glider.wav", folder.Path() / "assets/Sounds/Glider.wav");
+    EXPECT_TRUE(Testing::StepUntil(step, [&] { return loudest() > 1000; }));
+    EXPECT_TRUE(audio.IsPlaying(loop));
 }
 
 } // namespace
