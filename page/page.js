@@ -85,8 +85,17 @@ function hasWebGl2() {
     return Boolean(context);
 }
 
+/** Keeps the saves to this tab while it is open: two tabs would each write back over what the other earned. */
+function holdSaves() {
+    if (!navigator.locks) return Promise.resolve(true);
+    // A lock is held until the promise that its callback returns settles, which this one never does.
+    return new Promise((held) => navigator.locks.request('tamberlo-saves', { ifAvailable: true },
+        (lock) => (held(Boolean(lock)), lock && new Promise(() => {}))));
+}
+
 async function launch(page) {
     if (!hasWebGl2()) return page.stop('graphics');
+    if (!(await holdSaves())) return page.stop('running');
 
     const files = await download(['tamberlo.wasm', 'assets.data', 'assets.js', 'tamberlo.js']).catch(console.error);
     if (!files) return page.stop('download');
