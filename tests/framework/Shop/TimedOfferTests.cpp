@@ -2,6 +2,7 @@
 #include "framework/ChainOffers/Commands/ClaimChainOfferCommand.h"
 #include "framework/ChainOffers/Logic/IChainOffersService.h"
 #include "framework/Saving/ISavingService.h"
+#include "framework/Shop/Commands/ClaimShopGiftCommand.h"
 #include "tests/framework/Shop/ShopFixture.h"
 #include "tests/game/support/AnalyticEvents.h"
 #include "tests/game/support/Game.h"
@@ -103,6 +104,27 @@ TEST_F(TimedOffers, FifteenDaysOverAMonthsEndGiveEachBonusOnceAndInOrder)
     EXPECT_THAT(chains, ElementsAre("sunrise 0", "lagoon 0", "carnival 0", "midnight 0", "midnight 1", "midnight 2",
                                     "midnight 3", "midnight 4", "midnight 5"));
     EXPECT_FALSE(game.Send(ClaimChainOfferCommand()));
+}
+
+TEST_F(TimedOffers, AClockSetBackAYearLocksTheDailyBonusAndTheGiftsForThatDayOnly)
+{
+    game.asksForDailyBonus = true;
+    Start();
+    ShopGift& gift = *game.Get<ShopRegistry>().IdShopGiftMap.at("gems");
+    game.Click("UI Daily Bonus Screen/Claim");
+    game.Get<IUIService>().CloseAllNonHUDScreens();
+    DismissSkin();
+    game.Send(ClaimShopGiftCommand{gift});
+    game.WatchAd();
+    ASSERT_FALSE(gift.Available.Value());
+
+    const DateTime played = game.calendar.now;
+    RestartOn(played.AddDays(-365));
+    EXPECT_FALSE(game.IsOpen(ScreenIds::DailyBonus));
+    EXPECT_FALSE(gift.Available.Value());
+    RestartOn(played.AddDays(-364));
+    EXPECT_TRUE(game.IsOpen(ScreenIds::DailyBonus));
+    EXPECT_TRUE(game.Get<ShopRegistry>().IdShopGiftMap.at("gems")->Available.Value());
 }
 
 TEST_F(TimedOffers, AChainRewardTakesAnAdOrATicketAndWithoutOneLeadsToTheShop)
