@@ -6,6 +6,7 @@
 #include "tests/framework/Shop/ShopFixture.h"
 #include "tests/game/support/AnalyticEvents.h"
 #include "tests/game/support/Game.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gmock/gmock.h>
 
@@ -125,6 +126,20 @@ TEST_F(TimedOffers, AClockSetBackAYearLocksTheDailyBonusAndTheGiftsForThatDayOnl
     RestartOn(played.AddDays(-364));
     EXPECT_TRUE(game.IsOpen(ScreenIds::DailyBonus));
     EXPECT_TRUE(game.Get<ShopRegistry>().IdShopGiftMap.at("gems")->Available.Value());
+}
+
+TEST_F(TimedOffers, TheGiftsCountDownTheHoursThatReallyRemainOnTheDaysThatTheClocksChange)
+{
+    const ScopedZone berlin("Europe/Berlin");
+    game.calendar.followsZone = true;
+    // Summer time starts at two in the morning, and ends at three.
+    for (const auto& [day, hoursLeft] : {std::pair{DateTime(2025, 3, 30, 1), 22}, {DateTime(2025, 10, 26, 1), 24}})
+    {
+        RestartOn(day);
+        // Less the few seconds of the start.
+        EXPECT_NEAR(game.Get<ITimerService>().GetTimer(TimerIds::GiftsRefresh)->CurrentTime(), hoursLeft * 3600, 60);
+    }
+    game.Quit();
 }
 
 TEST_F(TimedOffers, AChainRewardTakesAnAdOrATicketAndWithoutOneLeadsToTheShop)
