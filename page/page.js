@@ -138,6 +138,14 @@ function hasWebGl2() {
     return Boolean(context);
 }
 
+/** Keeps the saves to this tab while it is open: two tabs would each write back over what the other earned. */
+function holdSaves() {
+    if (!navigator.locks) return Promise.resolve(true);
+    // A lock is held until the promise that its callback returns settles, which this one never does.
+    return new Promise((held) => navigator.locks.request('tamberlo-saves', { ifAvailable: true },
+        (lock) => (held(Boolean(lock)), lock && new Promise(() => {}))));
+}
+
 /**
  * Sound can start only once a finger lifts, so the sounds are fetched then, or once the started game leaves the page
  * idle: a download that shares a slow phone with the game's start slows it down more than the sounds are worth.
@@ -155,6 +163,7 @@ function whenSoundsAreWanted(page) {
  * and the game plays each once it has come.
  */
 async function launch(page) {
+    if (!(await holdSaves())) return page.stop('running');
     const { program, script, assets, sounds } = JSON.parse(element('downloads').textContent);
     const bar = new Bar(program.size + script.size + assets.size);
     const compiled = fetch(program.name).then((response) => compile(response, bar));

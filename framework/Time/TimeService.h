@@ -12,6 +12,7 @@ public:
     explicit TimeService(const Engine::ICalendar& calendar) : _calendar(calendar) {}
 
     Engine::DateTime GetTime() const override { return _calendar.Now(); }
+    double SecondsUntil(Engine::DateTime later) const override { return _calendar.SecondsUntil(later); }
 
 private:
     const Engine::ICalendar& _calendar;

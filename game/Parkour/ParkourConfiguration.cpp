@@ -40,8 +40,8 @@ void ParkourConfiguration::Describe(Fields& fields)
         fields.Require("availableElements", IsLevelElement(fields.Context().assets->Find<Template>(path)),
                        fmt::format("there is no level element \"{}\"", path));
     fields.Require("oneDirectionSegmentLenght", oneDirectionSegmentLenght >= 1, "must be at least 1");
-    fields.Require("partElementsCount", partElementsCount <= MostElements,
-                   fmt::format("must be at most {}", MostElements));
+    fields.Require("partElementsCount", partElementsCount >= 0 && partElementsCount <= MostElements,
+                   fmt::format("must be from 0 to {}", MostElements));
     fields.Require("flightSpeed", flightSpeed > 0, "must be positive");
     fields.Require("farClipPlane", farClipPlane >= 1, "must be at least 1");
 }

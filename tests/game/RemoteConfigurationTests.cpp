@@ -111,6 +111,7 @@ const Unsound UnsoundDocuments[] = {
     {Parkour, "availableElements/0", R"("UI/UI Root")", "availableElements"},
     {Parkour, "oneDirectionSegmentLenght", "0", "oneDirectionSegmentLenght"},
     {Parkour, "partElementsCount", "2000000000", "partElementsCount"},
+    {Parkour, "partElementsCount", "-1", "partElementsCount"},
     {Parkour, "stageCompletedRewards/0", "null", "stageCompletedRewards"},
     {Parkour, "stageCompletedRewards/0/currencyId", R"("shells")", "currencyId"},
     {Parkour, "checkpointActivatedRewards/0", "null", "checkpointActivatedRewards"},

@@ -141,3 +141,25 @@ test('refused storage is told, and the game can be played all the same', async (
     await phone.tap('Accept');
     await phone.reach('Skip Cutscene');
 });
+
+test('a second tab says that the game runs in the first, and takes over once that is closed', async (t) => {
+    const phone = await Phone.open(t);
+    const address = phone.page.url();
+    // Tabs share their locks only within one browser context.
+    const context = await phone.page.context().browser().newContext({ viewport: { width: 844, height: 390 } });
+    await phone.page.close();
+    const [first, second] = [await context.newPage(), await context.newPage()];
+    for (const page of [first, second]) page.setDefaultTimeout(120_000);
+    phone.page = first;
+    await first.goto(address);
+    await phone.reach('Accept');
+
+    await second.goto(address);
+    assert.match(await second.locator('#message:visible').textContent(), /already running in another tab/);
+    await second.screenshot({ path: path.join(__dirname, '../../build/phone-shots/second-tab.png') });
+
+    await first.close();
+    phone.page = second;
+    await second.reload();
+    await phone.reach('Accept');
+});

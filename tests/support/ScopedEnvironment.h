@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,26 @@ public:
 private:
     const char* _name;
     std::optional<std::string> _before;
+};
+
+/// Puts the process in the time zone that `TZ` names, for as long as it lives.
+class ScopedZone
+{
+public:
+    explicit ScopedZone(const std::string& zone)
+    {
+        _zone.emplace("TZ", zone);
+        tzset();
+    }
+    ScopedZone(const ScopedZone&) = delete;
+    ~ScopedZone()
+    {
+        _zone.reset();
+        tzset();
+    }
+
+private:
+    std::optional<ScopedEnvironment> _zone;
 };
 
 } // namespace Testing

@@ -51,6 +51,9 @@ void DailyBonusService::OnCurrentBonusClaimed()
 void DailyBonusService::Load()
 {
     _lastClaimedTime = DateTime(_savingService.TryGetLong(LastClaimedKey).value_or(0));
+    // The clock has been set back: a claim still to come would lock every bonus away until then.
+    if (_lastClaimedTime.Date() > _timeService.GetToday())
+        _lastClaimedTime = _timeService.GetTime();
     _currentWeekIndex = _savingService.TryGetInt(WeekIndexKey).value_or(0);
     _lastClaimedDay = std::clamp(_savingService.TryGetInt(LastDayKey).value_or(0), 0, DailyBonusWeek::Days - 1);
     LogState("Loaded");

@@ -45,6 +45,10 @@ void ShopGiftsService::Init()
 {
     const DateTime lastRefreshedTime(_savingService.TryGetLong(LastRefreshKey).value_or(0));
     const bool refresh = _timeService.GetToday() > lastRefreshedTime.Date();
+    // The clock has been set back: a refresh still to come would lock the gifts away until then, so it counts as
+    // today's.
+    if (lastRefreshedTime.Date() > _timeService.GetToday())
+        _savingService.SetLong(LastRefreshKey, _timeService.GetTime().Ticks());
     _logger.Log("Refresh: {0}", Flag(refresh));
 
     const float cooldown = _timeService.SecondsLeftToday();

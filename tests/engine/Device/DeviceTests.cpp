@@ -1,4 +1,5 @@
 #include "engine/Core/Log.h"
+#include "engine/Device/Calendar.h"
 #include "engine/Device/DateTime.h"
 #include "engine/Device/Desktop/Folders.h"
 #include "engine/Device/Device.h"
@@ -35,6 +36,21 @@ TEST(Folders, WhereNoUserFolderCanBeMadeTheLogSaysWhereTheGameIsSaved)
     EXPECT_EQ(std::filesystem::path(folder).remove_filename(),
               std::filesystem::read_symlink("/proc/self/exe").remove_filename());
     EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("saved beside the program, in " + folder.string())));
+}
+
+TEST(Calendar, CountsTheHoursThatReallyPassOnTheDaysThatSummerTimeStartsAndEnds)
+{
+    const Testing::ScopedZone berlin("Europe/Berlin");
+    const auto hours = [](DateTime from, DateTime to) { return SecondsBetweenInZone(from, to) / 3600; };
+    EXPECT_EQ(hours(DateTime(2025, 3, 29), DateTime(2025, 3, 30)), 24);
+    EXPECT_EQ(hours(DateTime(2025, 3, 30), DateTime(2025, 3, 31)), 23);
+    EXPECT_EQ(hours(DateTime(2025, 10, 26), DateTime(2025, 10, 27)), 25);
+    EXPECT_EQ(hours(DateTime(2025, 3, 30, 12, 30), DateTime(2025, 3, 31)), 11.5);
+    EXPECT_DOUBLE_EQ(SecondsBetweenInZone(DateTime(DateTime(2025, 3, 30).Ticks() + 5'000'000), DateTime(2025, 3, 31)),
+                     23 * 3600 - 0.5);
+
+    const Testing::ScopedZone utc("UTC");
+    EXPECT_EQ(hours(DateTime(2025, 3, 30), DateTime(2025, 3, 31)), 24);
 }
 
 TEST(DateTime, CountsTicksFromTheYearOneAndSurvivesAbsurdOnes)

@@ -5,9 +5,11 @@
 #include "framework/ChainOffers/Logic/IChainOffersService.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"
 #include "framework/Saving/ISavingService.h"
+#include "framework/Shop/Commands/ClaimShopGiftCommand.h"
 #include "tests/framework/Shop/ShopFixture.h"
 #include "tests/game/support/AnalyticEvents.h"
 #include "tests/game/support/Game.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <gmock/gmock.h>
 
@@ -106,6 +108,41 @@ TEST_F(TimedOffers, FifteenDaysOverAMonthsEndGiveEachBonusOnceAndInOrder)
     EXPECT_THAT(chains, ElementsAre("sunrise 0", "lagoon 0", "carnival 0", "midnight 0", "midnight 1", "midnight 2",
                                     "midnight 3", "midnight 4", "midnight 5"));
     EXPECT_FALSE(game.Send(ClaimChainOfferCommand()));
+}
+
+TEST_F(TimedOffers, AClockSetBackAYearLocksTheDailyBonusAndTheGiftsForThatDayOnly)
+{
+    game.asksForDailyBonus = true;
+    Start();
+    ShopGift& gift = *game.Get<ShopRegistry>().IdShopGiftMap.at("gems");
+    game.Click("UI Daily Bonus Screen/Claim");
+    game.Get<IUIService>().CloseAllNonHUDScreens();
+    DismissSkin();
+    game.Send(ClaimShopGiftCommand{gift});
+    game.WatchAd();
+    ASSERT_FALSE(gift.Available.Value());
+
+    const DateTime played = game.calendar.now;
+    RestartOn(played.AddDays(-365));
+    EXPECT_FALSE(game.IsOpen(ScreenIds::DailyBonus));
+    EXPECT_FALSE(gift.Available.Value());
+    RestartOn(played.AddDays(-364));
+    EXPECT_TRUE(game.IsOpen(ScreenIds::DailyBonus));
+    EXPECT_TRUE(game.Get<ShopRegistry>().IdShopGiftMap.at("gems")->Available.Value());
+}
+
+TEST_F(TimedOffers, TheGiftsCountDownTheHoursThatReallyRemainOnTheDaysThatTheClocksChange)
+{
+    const ScopedZone berlin("Europe/Berlin");
+    game.calendar.followsZone = true;
+    // Summer time starts at two in the morning, and ends at three.
+    for (const auto& [day, hoursLeft] : {std::pair{DateTime(2025, 3, 30, 1), 22}, {DateTime(2025, 10, 26, 1), 24}})
+    {
+        RestartOn(day);
+        // Less the few seconds of the start.
+        EXPECT_NEAR(game.Get<ITimerService>().GetTimer(TimerIds::GiftsRefresh)->CurrentTime(), hoursLeft * 3600, 60);
+    }
+    game.Quit();
 }
 
 TEST_F(TimedOffers, AChainRewardTakesAnAdOrATicketAndWithoutOneLeadsToTheShop)

@@ -1,4 +1,5 @@
 #include "engine/Device/Preferences.h"
+#include "framework/Saving/ISavingService.h"
 #include "framework/UI/IUIService.h"
 #include "tests/game/support/Monkey.h"
 #include "tests/game/support/OnlineGame.h"
@@ -53,6 +54,42 @@ Json Mutated(Json document, Random& random, std::string& story)
     return document;
 }
 
+/// Every value of the save that the mutation has left as it was must be read as it was: one damaged value loses no
+/// other. Returns how many were compared.
+int ExpectSoundValuesRead(const Json& sound, const Json& mutated, const ISavingService& saving)
+{
+    // The test itself sets this one at each launch.
+    constexpr std::string_view SetByTheTest = "DAILY_BONUS_LAST_CLAIMED";
+    int compared = 0;
+    for (const auto& [map, values] : sound.AsObject())
+    {
+        const Json* kept = mutated.IsObject() ? mutated.Find(map) : nullptr;
+        if (!values.IsObject() || !kept || !kept->IsObject())
+            continue;
+        for (const auto& [key, value] : values.AsObject())
+        {
+            const Json* now = kept->Find(key);
+            if (!now || !(*now == value) || key == SetByTheTest)
+                continue;
+            SCOPED_TRACE(fmt::format("{}/{}", map, key));
+            ++compared;
+            if (map == "intSaveDict")
+                EXPECT_EQ(saving.TryGetInt(key), value.AsInteger());
+            else if (map == "longSaveDict")
+                EXPECT_EQ(saving.TryGetLong(key), value.AsInteger());
+            else if (map == "boolSaveDict")
+                EXPECT_EQ(saving.TryGetBool(key), value.AsBool());
+            else if (map == "floatSaveDict")
+                EXPECT_EQ(saving.TryGetFloat(key), static_cast<float>(value.AsNumber()));
+            else if (map == "stringSaveDict")
+                EXPECT_EQ(saving.TryGetString(key), value.IsNull() ? SavedString() : SavedString(value.AsString()));
+            else
+                --compared;
+        }
+    }
+    return compared;
+}
+
 /// Each launch has a mutation in the save and one in each of the twelve documents.
 TEST(Endurance, MutatedSavesAndDocumentsAlwaysReachPlay)
 {
@@ -78,13 +115,15 @@ TEST(Endurance, MutatedSavesAndDocumentsAlwaysReachPlay)
         save = game.Get<Preferences>().GetString("SaveData");
     }
 
+    int soundValues = 0;
     const int firstSeed = FromEnvironment("TAMBERLO_SEED", 1);
     for (int seed = firstSeed; seed < firstSeed + FromEnvironment("TAMBERLO_MUTATED_LAUNCHES", 3); ++seed)
     {
         Random random(seed);
         OnlineGame game;
         std::string story = fmt::format("with seed {}\n", seed);
-        game.Get<Preferences>().SetString("SaveData", Mutated(Json::Parse(save), random, story).Dump());
+        const Json mutatedSave = Mutated(Json::Parse(save), random, story);
+        game.Get<Preferences>().SetString("SaveData", mutatedSave.Dump());
         for (const auto& [key, name] : documents)
             game.Publish(
                 fmt::format("{}_CONFIGURATION", key),
@@ -95,7 +134,9 @@ TEST(Endurance, MutatedSavesAndDocumentsAlwaysReachPlay)
         SCOPED_TRACE(story);
 
         EXPECT_NO_THROW({
-            game.StartOnline();
+            game.StartOnline(
+                [&]
+                { soundValues += ExpectSoundValuesRead(Json::Parse(save), mutatedSave, game.Get<ISavingService>()); });
             for (const char* screen : {ScreenIds::Shop, ScreenIds::Roulette, ScreenIds::SkinSelector})
                 game.Get<IUIService>().OpenScreen(screen);
             TakeControl(game);
@@ -103,6 +144,7 @@ TEST(Endurance, MutatedSavesAndDocumentsAlwaysReachPlay)
         });
         game.TakeErrors();
     }
+    fmt::print("{} sound values read back as they were\n", soundValues);
 }
 
 } // namespace

@@ -54,10 +54,13 @@ public:
                            [&](const auto& request) { return request.target == "/" + key; });
     }
 
-    /// Starts with frames so short that the loader's patience outlasts any answer that does come.
-    void StartOnline()
+    /// Starts with frames so short that the loader's patience outlasts any answer that does come. `launched` looks at
+    /// the game between its launch and its first frame.
+    void StartOnline(const std::function<void()>& launched = {})
     {
         Launch();
+        if (launched)
+            launched();
         const double usual = std::exchange(frameSeconds, 1e-4);
         StepUntil([this] { Frames(); }, [this] { return Get<Korvane::ICloudService>().Inited(); });
         frameSeconds = usual;
