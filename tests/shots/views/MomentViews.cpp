@@ -10,6 +10,7 @@
 #include "game/Player/ParkourPlayer.h"
 #include "tests/game/support/Autopilot.h"
 #include "tests/shots/Studio.h"
+#include "tests/support/Pointing.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,16 @@ TEST(Moments, DailyBonus)
     ShootAt(studio, {0.2f, 0.5f, 0.9f, 1.4f, 2.f, 3.f});
 }
 
+TEST(Moments, OfferOpening)
+{
+    Studio studio;
+    studio.Start();
+    TakeControl(studio);
+    studio.Get<IUIService>().OpenScreen(ScreenIds::AdsStarterPack);
+    studio.Shoot("0.0s");
+    ShootAt(studio, {0.1f, 0.2f, 0.3f, 0.4f});
+}
+
 TEST(Moments, FirstFinish)
 {
     Studio studio;
@@ -172,4 +183,19 @@ TEST(Moments, FirstFinish)
     studio.Run(2.6f);
     studio.Click("Victory Screen/Claim");
     ShootAt(studio, {0.5f, 1.5f, 3.f, 4.5f, 6.f, 7.5f});
+}
+
+TEST(Moments, OfferClosedWhileGrowing)
+{
+    Studio studio;
+    studio.Start();
+    TakeControl(studio);
+    studio.Get<IUIService>().OpenScreen(ScreenIds::AdsStarterPack);
+    studio.Frames(2);
+    const Vec2 close = CenterOf(studio.Find("UI Starter Pack Screen/Close"));
+    Point(studio, PointerPhase::Down, close);
+    studio.Shoot("pressed");
+    Point(studio, PointerPhase::Up, close);
+    studio.Run(0.4f);
+    studio.Shoot("released");
 }
