@@ -12,7 +12,7 @@ void ShopStand::Describe(Fields& fields)
 {
     SkinStand::Describe(fields);
     fields("playerTag", _playerTag)("rarity", _rarity)("currencyIcon", _currencyIcon)("currencyMesh", _currencyMesh);
-    fields("rarityLocalize", _rarityLocalize)("typeLocalize", _typeLocalize);
+    fields("rarityLocalize", _rarityLocalize)("typeLocalize", _typeLocalize)("sign", _sign);
 }
 
 void ShopStand::Construct(ICommandProcessor& commandProcessor, Channel<SkinUnlockedEvent>& unlocked,
@@ -36,7 +36,10 @@ void ShopStand::Init()
 void ShopStand::OnTriggerEnter(Collider& other)
 {
     if (other.GetObject().Tag() == _playerTag && OfferedSkin() && !OfferedSkin()->Unlocked)
+    {
         _levelModel->CurrentShopStand.Set(this);
+        ShowSign(false);
+    }
 }
 
 void ShopStand::OnTriggerExit(Collider& other)
@@ -51,8 +54,15 @@ void ShopStand::Remove()
     SkinStand::Remove();
 }
 
+void ShopStand::ShowSign(bool shown)
+{
+    if (_sign)
+        _sign->SetActive(shown);
+}
+
 void ShopStand::DismissCustomer()
 {
+    ShowSign(true);
     // The player may be at the next stand already; one that is being destroyed reads as none.
     const ShopStand* current = _levelModel->CurrentShopStand.Value().Get();
     if (!current || current == this)

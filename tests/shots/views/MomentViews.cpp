@@ -132,6 +132,11 @@ TEST(Moments, Stands)
     pilot.WalkTo(common + (rare - common) * 0.5f + Vec3(2.5f, 0, 0), 6);
     studio.Run(1);
     studio.Shoot("close");
+    // Up to the common stand from the path, with the rare one just beyond it.
+    pilot.WalkTo(common + Vec3(3, 0, -2.5f), 6);
+    pilot.WalkTo(common + Vec3(2, 0, -1), 3);
+    studio.Run(1);
+    studio.Shoot("closer");
 }
 
 TEST(Moments, Wheel)
