@@ -3,6 +3,7 @@
 #include "engine/Scene/Spawner.h"
 #include "framework/Ads/Commands/AdCommands.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"
+#include "framework/Localization/LocalizationData.h"
 #include "framework/Shop/Commands/ShopCommands.h"
 #include "framework/Time/ITimerService.h"
 #include "framework/UI/IUIService.h"
@@ -91,22 +92,30 @@ TEST(Moments, AdCard)
 
 TEST(Moments, RentOffer)
 {
-    Studio studio({1280, 720}, true);
-    studio.Start();
-    TakeControl(studio);
-    Autopilot pilot(studio);
-    pilot.WalkTo(studio.Find("Rent Stand").Position(), 6);
-    studio.Run(1);
-    studio.Shoot("no-ticket");
-    studio.Get<IUIService>().CloseAllNonHUDScreens();
-    studio.Get<IUIService>().OpenScreen("CHAIN_OFFERS");
-    studio.Run(1);
-    studio.Shoot("prize-trail-no-ticket");
-    studio.Get<IUIService>().CloseAllNonHUDScreens();
-    studio.Send(AddCurrencyCommand{"skip_ad", 2, "shot"});
-    studio.Get<IUIService>().OpenScreen("CHAIN_OFFERS");
-    studio.Run(1);
-    studio.Shoot("prize-trail-tickets");
+    for (const char* code : {"en", "es", "ru"})
+    {
+        Studio studio({1280, 720}, true);
+        studio.Launch();
+        LocalizationData& languages = studio.Get<LocalizationData>();
+        for (const Language& language : languages.LanguagesList())
+            if (language.Code == code)
+                languages.SetCurrentLanguage(language);
+        studio.Start();
+        TakeControl(studio);
+        Autopilot pilot(studio);
+        pilot.WalkTo(studio.Find("Rent Stand").Position(), 6);
+        studio.Run(1);
+        studio.Shoot(fmt::format("no-ticket-{}", code));
+        studio.Get<IUIService>().CloseAllNonHUDScreens();
+        studio.Get<IUIService>().OpenScreen("CHAIN_OFFERS");
+        studio.Run(1);
+        studio.Shoot(fmt::format("prize-trail-no-ticket-{}", code));
+        studio.Get<IUIService>().CloseAllNonHUDScreens();
+        studio.Send(AddCurrencyCommand{"skip_ad", 2, "shot"});
+        studio.Get<IUIService>().OpenScreen("CHAIN_OFFERS");
+        studio.Run(1);
+        studio.Shoot(fmt::format("prize-trail-tickets-{}", code));
+    }
 }
 
 TEST(Moments, RewardOverShop)
