@@ -11,7 +11,7 @@ void ShopStand::Describe(Fields& fields)
 {
     SkinStand::Describe(fields);
     fields("rarity", _rarity)("currencyIcon", _currencyIcon)("currencyMesh", _currencyMesh);
-    fields("rarityLocalize", _rarityLocalize)("typeLocalize", _typeLocalize);
+    fields("rarityLocalize", _rarityLocalize)("typeLocalize", _typeLocalize)("sign", _sign);
 }
 
 void ShopStand::Construct(ICommandProcessor& commandProcessor, Channel<SkinUnlockedEvent>& unlocked,
@@ -35,7 +35,10 @@ void ShopStand::Init()
 void ShopStand::OnPlayerEnter(Object&)
 {
     if (OfferedSkin() && !OfferedSkin()->Unlocked)
+    {
         _levelModel->CurrentShopStand.Set(this);
+        ShowSign(false);
+    }
 }
 
 void ShopStand::Remove()
@@ -44,8 +47,15 @@ void ShopStand::Remove()
     SkinStand::Remove();
 }
 
+void ShopStand::ShowSign(bool shown)
+{
+    if (_sign)
+        _sign->SetActive(shown);
+}
+
 void ShopStand::DismissCustomer()
 {
+    ShowSign(true);
     // The player may be at the next stand already; one that is being destroyed reads as none.
     const ShopStand* current = _levelModel->CurrentShopStand.Value().Get();
     if (!current || current == this)

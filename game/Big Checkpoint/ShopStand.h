@@ -33,12 +33,16 @@ private:
     void OnDeactivate() override { DismissCustomer(); }
     void Remove() override;
     void DismissCustomer();
+    /// The buy frame tells the customer at the stand all that its sign does, so the sign makes way for its
+    /// neighbours', which it would cover from so close.
+    void ShowSign(bool shown);
 
     Korvane::Rarity _rarity = Korvane::Rarity::COMMON;
     Engine::Handle<Engine::Image> _currencyIcon;
     Engine::Handle<Engine::Text> _currencyMesh;
     Engine::Handle<Engine::LocalizedText> _rarityLocalize;
     Engine::Handle<Engine::LocalizedText> _typeLocalize;
+    Engine::Handle<Engine::Object> _sign;
     ParkourLevelModel* _levelModel = nullptr;
     Korvane::ICurrencyService* _currencyService = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Canvas/Graphics/Image.h"
 #include "engine/Container/Channel.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Linker.h"
@@ -13,7 +14,10 @@ namespace Tamberlo
 class SkinStand : public Engine::Component
 {
 public:
-    void Describe(Engine::Fields& fields) override { fields.Required("skinApplicator", _skinApplicator); }
+    void Describe(Engine::Fields& fields) override
+    {
+        fields.Required("skinApplicator", _skinApplicator)("skinIcon", _skinIcon);
+    }
 
     void Construct(Korvane::ICommandProcessor& commandProcessor, Engine::Channel<Korvane::SkinUnlockedEvent>& unlocked)
     {
@@ -32,6 +36,8 @@ protected:
     void Offer(Korvane::Skin& skin)
     {
         _skin = &skin;
+        if (_skinIcon)
+            _skinIcon->SetSprite(skin.Icon);
         _commandProcessor->Process(Korvane::ApplyDefaultSkinsCommand{_skinApplicator});
         _commandProcessor->Process(Korvane::ApplySkinCommand{_skin, _skinApplicator, false});
     }
@@ -42,6 +48,8 @@ protected:
 
 private:
     Engine::Handle<Korvane::ISkinApplicator> _skinApplicator;
+    /// The sign's picture of what is offered, so that a skin that looks much like the default is seen to be new.
+    Engine::Handle<Engine::Image> _skinIcon;
     Korvane::Skin* _skin = nullptr;
 };
 

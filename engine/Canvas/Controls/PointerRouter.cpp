@@ -93,7 +93,10 @@ void PointerRouter::Move(Press& press)
 
 void PointerRouter::End(const Press& press, bool mayClick)
 {
-    const bool clicks = mayClick && !press.dragged && TargetAt(press.pointer.position) == press.pressed.Get();
+    // A finger that held still clicks what it pressed, also when that grew or moved from under it as it came in.
+    const bool heldStill = glm::length(press.pointer.position - press.pointer.pressPosition) < press.dragThreshold;
+    const bool clicks =
+        mayClick && !press.dragged && (heldStill || TargetAt(press.pointer.position) == press.pressed.Get());
     CallAll(press.pressed, &PointerTarget::OnPointerUp, press.pointer);
     Call(press.dragged, &PointerTarget::OnEndDrag, press.pointer);
     if (clicks)

@@ -49,6 +49,23 @@ TEST_F(CanvasPointer, AClickIsAPressAndAReleaseOnAButtonThatIsEnabled)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(CanvasPointer, AFingerThatHoldsStillClicksWhatItPressedThoughThatMovedFromUnderIt)
+{
+    Show(R"({"name": "A", "Rect": {"size": [200, 112]}, "Button": {}})");
+    CountClicks("A");
+    const auto pressWhileMoving = [&](Vec2 release)
+    {
+        Get<Rect>("A").SetAnchor(Anchor::Point(Vec2(0.5f)));
+        Point(rig, PointerPhase::Down, Middle);
+        Get<Rect>("A").SetAnchor(Anchor::Point(Vec2(0.75f, 0.5f)));
+        Point(rig, PointerPhase::Up, release);
+    };
+    pressWhileMoving(Middle);
+    EXPECT_EQ(clicks, 1) << "as a pop-up's button that grows while it is pressed";
+    pressWhileMoving(Middle - Vec2(300, 0));
+    EXPECT_EQ(clicks, 1) << "a finger that slides off still cancels";
+}
+
 TEST_F(CanvasPointer, AButtonSinksAndComesBackWhileTheGameIsPaused)
 {
     Show(R"({"name": "A", "Rect": {"size": [360, 112]}, "Button": {}})");

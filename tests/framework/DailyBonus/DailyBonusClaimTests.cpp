@@ -9,7 +9,17 @@ using namespace Engine;
 using namespace Korvane;
 using namespace Testing;
 
-TEST(DailyBonusClaim, TheDaysRewardHasItsMomentAndTheBalanceCountsUpToIt)
+namespace
+{
+
+/// The parameter is what the player presses: the claim button, or the pop-up's close button, which claims too.
+class DailyBonusClaim : public testing::TestWithParam<const char*>
+{
+};
+
+} // namespace
+
+TEST_P(DailyBonusClaim, TheDaysRewardHasItsMomentAndTheBalanceCountsUpToIt)
 {
     Game game({.start = false});
     game.asksForDailyBonus = true;
@@ -20,7 +30,7 @@ TEST(DailyBonusClaim, TheDaysRewardHasItsMomentAndTheBalanceCountsUpToIt)
     const Reward& reward = *game.Get<IDailyBonusService>().GetBonusByDay(1)->Rewards.front();
     const std::string before = std::to_string(game.Balance("coins"));
 
-    game.Click("Claim");
+    game.Click(GetParam());
     game.Run(0.5f);
     ASSERT_TRUE(game.IsOpen(ScreenIds::DailyBonus)) << "Claim does not drop the player back at once";
     EXPECT_EQ(game.Find("Celebration/Won").Children().front()->Find("Amount")->Require<Text>().GetText(),
@@ -32,3 +42,6 @@ TEST(DailyBonusClaim, TheDaysRewardHasItsMomentAndTheBalanceCountsUpToIt)
     ASSERT_TRUE(game.RunUntil([&] { return game.TextOf("Coins/Amount") == std::to_string(balance); }, 3));
     EXPECT_NE(before, std::to_string(balance));
 }
+
+INSTANTIATE_TEST_SUITE_P(, DailyBonusClaim, testing::Values("Claim", "UI Daily Bonus Screen/Panel/Close"),
+                         [](const auto& info) { return info.index == 0 ? "ByClaim" : "ByClose"; });

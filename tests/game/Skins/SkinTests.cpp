@@ -1,3 +1,5 @@
+#include "engine/Canvas/Graphics/Image.h"
+#include "engine/Character/CharacterActor.h"
 #include "engine/Core/Random.h"
 #include "engine/Render/Renderer.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"
@@ -9,6 +11,7 @@
 #include "framework/Time/ITimerService.h"
 #include "framework/UI/IUIService.h"
 #include "game/Big Checkpoint/ShopStand.h"
+#include "game/Player/ParkourPlayer.h"
 #include "tests/game/support/Autopilot.h"
 #include "tests/game/support/Game.h"
 
@@ -170,6 +173,22 @@ TEST_F(Skins, CoinsEarnedOnTheCourseBuyASkinThatIsStillWornAfterARestart)
 
     game.Restart();
     EXPECT_EQ(Worn(skin.Slot), skin.ID);
+}
+
+TEST_F(Skins, AStandPicturesItsSkinAndItsSignMakesWayForTheBuyFrame)
+{
+    Object& sign = game.Find("Stand 1/Sign");
+    const Skin& offered = *game.Find("Stand 1").Require<ShopStand>().OfferedSkin();
+    EXPECT_EQ(sign.Find("Skin Icon")->Require<Image>().GetSprite(), offered.Icon)
+        << "a skin much like the default is seen to be new";
+    Autopilot pilot(game);
+    const Vec3 hub = PlayerOf(game).actor->Position();
+    WalkToCommonStand(pilot);
+    ASSERT_TRUE(game.TryFind("Buy Skin"));
+    EXPECT_FALSE(sign.IsActive()) << "it would cover its neighbour's sign from so close";
+    pilot.WalkTo(hub, 6);
+    EXPECT_FALSE(game.TryFind("Buy Skin"));
+    EXPECT_TRUE(sign.IsActive());
 }
 
 TEST_F(Skins, TheBuyFrameClosesWithItsStandAndStandsDrawOnlyPricedSkins)

@@ -3,6 +3,7 @@
 #include "engine/Scene/Spawner.h"
 #include "framework/Ads/Commands/AdCommands.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"
+#include "framework/Localization/LocalizationData.h"
 #include "framework/Shop/Commands/ShopCommands.h"
 #include "framework/Time/ITimerService.h"
 #include "framework/UI/IUIService.h"
@@ -10,6 +11,7 @@
 #include "game/Player/ParkourPlayer.h"
 #include "tests/game/support/Autopilot.h"
 #include "tests/shots/Studio.h"
+#include "tests/support/Pointing.h"
 
 #include <gtest/gtest.h>
 
@@ -90,22 +92,30 @@ TEST(Moments, AdCard)
 
 TEST(Moments, RentOffer)
 {
-    Studio studio({1280, 720}, true);
-    studio.Start();
-    TakeControl(studio);
-    Autopilot pilot(studio);
-    pilot.WalkTo(studio.Find("Rent Stand").Position(), 6);
-    studio.Run(1);
-    studio.Shoot("no-ticket");
-    studio.Get<IUIService>().CloseAllNonHUDScreens();
-    studio.Get<IUIService>().OpenScreen("CHAIN_OFFERS");
-    studio.Run(1);
-    studio.Shoot("prize-trail-no-ticket");
-    studio.Get<IUIService>().CloseAllNonHUDScreens();
-    studio.Send(AddCurrencyCommand{"skip_ad", 2, "shot"});
-    studio.Get<IUIService>().OpenScreen("CHAIN_OFFERS");
-    studio.Run(1);
-    studio.Shoot("prize-trail-tickets");
+    for (const char* code : {"en", "es", "ru"})
+    {
+        Studio studio({1280, 720}, true);
+        studio.Launch();
+        LocalizationData& languages = studio.Get<LocalizationData>();
+        for (const Language& language : languages.LanguagesList())
+            if (language.Code == code)
+                languages.SetCurrentLanguage(language);
+        studio.Start();
+        TakeControl(studio);
+        Autopilot pilot(studio);
+        pilot.WalkTo(studio.Find("Rent Stand").Position(), 6);
+        studio.Run(1);
+        studio.Shoot(fmt::format("no-ticket-{}", code));
+        studio.Get<IUIService>().CloseAllNonHUDScreens();
+        studio.Get<IUIService>().OpenScreen("CHAIN_OFFERS");
+        studio.Run(1);
+        studio.Shoot(fmt::format("prize-trail-no-ticket-{}", code));
+        studio.Get<IUIService>().CloseAllNonHUDScreens();
+        studio.Send(AddCurrencyCommand{"skip_ad", 2, "shot"});
+        studio.Get<IUIService>().OpenScreen("CHAIN_OFFERS");
+        studio.Run(1);
+        studio.Shoot(fmt::format("prize-trail-tickets-{}", code));
+    }
 }
 
 TEST(Moments, RewardOverShop)
@@ -131,6 +141,11 @@ TEST(Moments, Stands)
     pilot.WalkTo(common + (rare - common) * 0.5f + Vec3(2.5f, 0, 0), 6);
     studio.Run(1);
     studio.Shoot("close");
+    // Up to the common stand from the path, with the rare one just beyond it.
+    pilot.WalkTo(common + Vec3(3, 0, -2.5f), 6);
+    pilot.WalkTo(common + Vec3(2, 0, -1), 3);
+    studio.Run(1);
+    studio.Shoot("closer");
 }
 
 TEST(Moments, Wheel)
@@ -162,6 +177,16 @@ TEST(Moments, DailyBonus)
     ShootAt(studio, {0.2f, 0.5f, 0.9f, 1.4f, 2.f, 3.f});
 }
 
+TEST(Moments, OfferOpening)
+{
+    Studio studio;
+    studio.Start();
+    TakeControl(studio);
+    studio.Get<IUIService>().OpenScreen(ScreenIds::AdsStarterPack);
+    studio.Shoot("0.0s");
+    ShootAt(studio, {0.1f, 0.2f, 0.3f, 0.4f});
+}
+
 TEST(Moments, FirstFinish)
 {
     Studio studio;
@@ -172,4 +197,19 @@ TEST(Moments, FirstFinish)
     studio.Run(2.6f);
     studio.Click("Victory Screen/Claim");
     ShootAt(studio, {0.5f, 1.5f, 3.f, 4.5f, 6.f, 7.5f});
+}
+
+TEST(Moments, OfferClosedWhileGrowing)
+{
+    Studio studio;
+    studio.Start();
+    TakeControl(studio);
+    studio.Get<IUIService>().OpenScreen(ScreenIds::AdsStarterPack);
+    studio.Frames(2);
+    const Vec2 close = CenterOf(studio.Find("UI Starter Pack Screen/Close"));
+    Point(studio, PointerPhase::Down, close);
+    studio.Shoot("pressed");
+    Point(studio, PointerPhase::Up, close);
+    studio.Run(0.4f);
+    studio.Shoot("released");
 }
