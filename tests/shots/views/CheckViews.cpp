@@ -20,7 +20,7 @@ constexpr std::string_view Faults = R"({"Canvas": {}, "children": [
      "children": [{"template": "UI/Widgets/Badge", "with": {"text": "12"}}]},
     {"template": "UI/Widgets/Button", "with": {"text": "First"}, "Rect": {"anchor": "bottom", "offset": [-100, 40]}},
     {"name": "Overlapping", "template": "UI/Widgets/Button", "with": {"text": "Second"}, "Rect": {"anchor": "bottom", "offset": [100, 40]}},
-    {"name": "Leaving", "style": "body", "Rect": {"anchor": "right", "size": [300, 60], "offset": [260, 0]}, "Text": {"text": "Out of it"}},
+    {"name": "Leaving", "style": "body", "Rect": {"anchor": "right", "size": [300, 60], "offset": [200, 0]}, "Text": {"text": "Out of it"}},
     {"name": "Long", "style": "body", "Rect": {"anchor": "center", "size": [120, 50], "offset": [100, 60]}, "Text": {"text": "Far too long for it", "minSize": 40}}]},
   {"name": "Key", "style": "text", "Rect": {"anchor": "top", "size": [400, 60], "offset": [0, -40]}, "Text": {"text": "Common/Free"}},
   {"name": "English", "style": "text", "Rect": {"anchor": "top", "size": [400, 60], "offset": [0, -140]}, "Text": {"text": "Free"}},
