@@ -110,24 +110,28 @@ void CheckInside(const SurveyedWidget& text, const Area& room, std::string_view 
 }
 
 /// Its nearest button, and its nearest box. A text whose placement, or that of what lies between them, puts it out
-/// over an edge may sit across that edge, as a caption on a button's bottom does, so long as its middle is inside.
+/// over an edge may sit across that edge with its middle inside, as a caption on a button's bottom does, or wholly
+/// beside it, as a label over a bar: then it belongs to what holds them both.
 void CheckContainers(const Widgets& widgets, int index, std::vector<Fault>& faults)
 {
-    Vec2 reachMin = widgets[index].reachMin;
-    Vec2 reachMax = widgets[index].reachMax;
-    const Vec2 middle = widgets[index].Shown().Center();
+    const SurveyedWidget& text = widgets[index];
+    Vec2 reachMin = text.reachMin;
+    Vec2 reachMax = text.reachMax;
+    const Vec2 middle = text.Shown().Center();
     bool buttonChecked = false;
-    for (int above = widgets[index].parent; above >= 0; above = widgets[above].parent)
+    for (int above = text.parent; above >= 0; above = widgets[above].parent)
     {
         const SurveyedWidget& container = widgets[above];
         const Area& edges = container.bounds;
+        const bool reachesOut = glm::any(glm::greaterThan(glm::max(reachMin, reachMax), Vec2(0)));
+        const bool beside = reachesOut && text.Shown().Intersection(edges).IsEmpty();
         const Area room = edges.Contains(middle) ? Area{edges.min - reachMin, edges.max + reachMax} : edges;
-        if (container.button && !std::exchange(buttonChecked, true))
-            CheckInside(widgets[index], room, fmt::format("its button {}", container.path), faults);
-        if (container.surface)
+        if (container.button && !beside && !std::exchange(buttonChecked, true))
+            CheckInside(text, room, fmt::format("its button {}", container.path), faults);
+        if (container.surface && !beside)
         {
             if (!container.button)
-                CheckInside(widgets[index], room, fmt::format("its panel {}", container.path), faults);
+                CheckInside(text, room, fmt::format("its panel {}", container.path), faults);
             return;
         }
         reachMin += container.reachMin;

@@ -1,4 +1,5 @@
 #include "engine/Animation/Animator.h"
+#include "engine/Canvas/Graphics/ModelView.h"
 #include "engine/Canvas/Rect.h"
 #include "engine/Render/MeshRenderer.h"
 #include "framework/Skins/Commands/WearingCommands.h"
@@ -87,7 +88,7 @@ std::size_t ShootPage(std::string_view detail, const Pick& pick, std::size_t pag
     studio.Run(0.25f);
     for (Object* cell : cells)
     {
-        const Area bounds = cell->Require<Rect>().ScreenBounds();
+        const Area bounds = cell->Require<ModelView>().GetRect().ScreenBounds();
         EXPECT_TRUE(bounds.Intersection({Vec2(0), Vec2(SheetSize)}) == bounds)
             << detail << ": a cell lies off the page at " << bounds.min.x << ", " << bounds.min.y;
     }
