@@ -57,7 +57,7 @@ void VirtualCamera::Track(float seconds)
         const Vec3 direction = length > 0 ? (wanted - target) / length : -Axis::Forward;
         const Vec3 eye = target + direction * Reach(target, direction, length, cut, seconds);
 
-        // 3. The look: the boom's, tilted, and pitched after a target that it trails, all within bounds.
+        // 3. The look: the boom's, tilted, and pitched to keep the aim in its place, all within bounds.
         const float look = glm::clamp(pitch + _tilt + PitchToKeep(glm::inverse(boom) * (target - eye) + _aim),
                                       _pitchRange.x, _pitchRange.y);
         object.SetPose(eye, Yaw(yaw) * AngleAxis(look, Axis::Right));
@@ -99,7 +99,9 @@ float VirtualCamera::Reach(Vec3 target, Vec3 direction, float length, bool cut, 
     const float room = Room(target, direction, length, _radius);
     if (cut)
         return _reach = room;
-    const float wanted = std::min(room, Room(target, direction, length, _radius + _caution));
+    // A wider probe that is in the level from the start, the floor under a low view say, says nothing of what nears.
+    const float near = Room(target, direction, length, _radius + _caution);
+    const float wanted = near > 0 ? std::min(room, near) : room;
     const float rate = wanted < _reach ? _approach : _recovery;
     _reach = std::min(room, glm::mix(_reach, wanted, Smoothing(rate, seconds)));
     return _reach;
