@@ -146,7 +146,9 @@ void CameraWatch::Look()
         if (turn > LargestTurn || glm::distance(_lastEye->position, eye.position) > LargestStep)
         {
             ++_figures.viewJumpFrames;
-            Note("jump", player.actor->Position(), eye);
+            Note(fmt::format("jump of {:.1f} degrees and {:.2f} m", turn,
+                             glm::distance(_lastEye->position, eye.position)),
+                 player.actor->Position(), eye);
         }
     }
     _lastEye = eye;
