@@ -18,7 +18,8 @@ void VirtualCamera::Describe(Fields& fields)
     fields("priority", priority)("blendTime", blendTime)("follow", follow)("subject", subject);
     fields("lookAt", lookAt)("lookOffset", lookOffset);
     fields("offset", _offset)("aim", _aim)("tilt", _tilt)("pitchRange", _pitchRange)("damping", _damping);
-    fields("snapDistance", _snapDistance)("radius", _radius)("recovery", _recovery)("caution", _caution);
+    fields("snapDistance", _snapDistance)("radius", _radius)("recovery", _recovery)("caution", _caution)("descent",
+                                                                                                         _descent);
     fields("approach", _approach);
     lens.Describe(fields);
 }
@@ -52,19 +53,33 @@ void VirtualCamera::Track(float seconds)
                                        _pitchRange.x - _tilt, _pitchRange.y - _tilt);
         const Quat boom = Yaw(yaw) * AngleAxis(pitch, Axis::Right);
 
-        // 2. Where the eye would be, and how much of the way to it the level leaves.
-        const Vec3 wanted = target + _lag + boom * _offset;
-        const float length = glm::distance(target, wanted);
-        const Vec3 direction = length > 0 ? (wanted - target) / length : -Axis::Forward;
-        const Vec3 eye = target + direction * Reach(target, direction, length, cut, seconds);
+        // 2. Where the eye would be, from the pivot, and how much of the way to it the level leaves.
+        const Vec3 pivot = Pivot(target, cut, seconds);
+        const Vec3 wanted = pivot + _lag + boom * _offset;
+        const float length = glm::distance(pivot, wanted);
+        const Vec3 direction = length > 0 ? (wanted - pivot) / length : -Axis::Forward;
+        const Vec3 eye = pivot + direction * Reach(pivot, direction, length, cut, seconds);
 
-        // 3. The look: the boom's, tilted, and pitched after a target that it trails, all within bounds.
+        // 3. The look: the boom's, tilted, and pitched to keep the target's aim in its place, all within bounds.
         const float look = glm::clamp(pitch + _tilt + PitchToKeep(glm::inverse(boom) * (target - eye) + _aim),
                                       _pitchRange.x, _pitchRange.y);
         object.SetPose(eye, Yaw(yaw) * AngleAxis(look, Axis::Right));
     }
     if (lookAt)
         object.SetRotation(LookRotation(lookAt->Position() + lookOffset - object.Position()));
+}
+
+/// The target, followed up at once but down no faster than `_descent`: a runner dropping past a ledge is watched from
+/// above it, rather than from its own shoulder when the ledge comes between. Never above what is over the target.
+Vec3 VirtualCamera::Pivot(Vec3 target, bool cut, float seconds)
+{
+    _height = cut || _descent <= 0 ? target.y : std::max(target.y, _height - _descent * seconds);
+    const float above = _height - target.y;
+    if (above > 0)
+        if (const std::optional<Hit> over =
+                _physics->Collision().Sweep({target, _radius}, Axis::Up, above, Layers::CameraStop))
+            _height = target.y + over->distance;
+    return {target.x, _height, target.z};
 }
 
 float VirtualCamera::PitchToKeep(Vec3 toAim) const
@@ -100,7 +115,9 @@ float VirtualCamera::Reach(Vec3 target, Vec3 direction, float length, bool cut, 
     const float room = Room(target, direction, length, _radius);
     if (cut)
         return _reach = room;
-    const float wanted = std::min(room, Room(target, direction, length, _radius + _caution));
+    // A wider probe that is in the level from the start, the floor under a low view say, says nothing of what nears.
+    const float near = Room(target, direction, length, _radius + _caution);
+    const float wanted = near > 0 ? std::min(room, near) : room;
     const float rate = wanted < _reach ? _approach : _recovery;
     _reach = std::min(room, glm::mix(_reach, wanted, Smoothing(rate, seconds)));
     return _reach;

@@ -44,6 +44,7 @@ private:
     /// Degrees by which the view looks further down than at rest, so that the point aimed at stays where it is seen at
     /// rest while the view trails the target or has come in close to it; `toAim` is the way to it in the boom's frame.
     float PitchToKeep(Vec3 toAim) const;
+    Vec3 Pivot(Vec3 target, bool cut, float seconds);
     /// How far from the target the eye may be, up to `length`.
     float Reach(Vec3 target, Vec3 direction, float length, bool cut, float seconds);
     /// How far a sphere of that radius goes from the target that way before it meets the level.
@@ -67,13 +68,16 @@ private:
     /// that a wall coming into its way brings it in smoothly rather than all at once.
     float _caution = 0.7f;
     float _approach = 12;
+    /// Metres a second at which the view follows its target down at most; none follows it all the way at once.
+    float _descent = 0;
 
     Stage* _stage = nullptr;
     Physics* _physics = nullptr;
     std::optional<Vec3> _lastTarget;
     Vec3 _lag{0};
-    /// Metres from the target to the eye.
+    /// Metres from the pivot to the eye, and the pivot's height.
     float _reach = 0;
+    float _height = 0;
 };
 
 } // namespace Engine

@@ -85,6 +85,11 @@ bool IsWithin(const Object& object, const Object& root)
     return false;
 }
 
+float AngleBetween(Quat a, Quat b)
+{
+    return glm::degrees(2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.0f)));
+}
+
 float PitchOf(Quat rotation)
 {
     return glm::degrees(std::asin(glm::clamp(-(rotation * Axis::Forward).y, -1.0f, 1.0f)));
@@ -136,21 +141,25 @@ void CameraWatch::Look()
     }
 
     const Pose eye{camera->GetObject().Position(), camera->GetObject().Rotation()};
+    // The game cuts where it teleports the target, and where it turns it round, as the player may.
     const Vec3 target = leader->follow->Position();
-    const bool cut =
-        !_lastEye || leader != _lastLeader || !_lastTarget || glm::distance(*_lastTarget, target) > Teleport;
+    const Quat turn = leader->follow->Rotation();
+    const bool cut = !_lastEye || leader != _lastLeader || !_lastTarget ||
+                     glm::distance(*_lastTarget, target) > Teleport || AngleBetween(_lastTurn, turn) > LargestTurn;
     if (!cut)
     {
-        const float turn =
-            glm::degrees(2 * std::acos(std::min(std::abs(glm::dot(_lastEye->rotation, eye.rotation)), 1.0f)));
-        if (turn > LargestTurn || glm::distance(_lastEye->position, eye.position) > LargestStep)
+        const float turned = AngleBetween(_lastEye->rotation, eye.rotation);
+        if (turned > LargestTurn || glm::distance(_lastEye->position, eye.position) > LargestStep)
         {
             ++_figures.viewJumpFrames;
-            Note("jump", player.actor->Position(), eye);
+            Note(fmt::format("jump of {:.1f} degrees and {:.2f} m", turned,
+                             glm::distance(_lastEye->position, eye.position)),
+                 player.actor->Position(), eye);
         }
     }
     _lastEye = eye;
     _lastTarget = target;
+    _lastTurn = turn;
     _lastLeader = leader;
 
     ++_figures.frames;

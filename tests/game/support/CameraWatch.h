@@ -73,6 +73,7 @@ private:
     std::map<std::vector<const Engine::Mesh*>, Engine::Geometry> _geometry;
     std::optional<Engine::Pose> _lastEye;
     std::optional<Engine::Vec3> _lastTarget;
+    Engine::Quat _lastTurn{Engine::NoRotation};
     const Engine::VirtualCamera* _lastLeader = nullptr;
 };
 

@@ -34,14 +34,20 @@ TEST(Camera, Places)
 {
     Studio studio;
     studio.Start();
-    TakeControl(studio);
-    // Falling in the gap before the first toy block, and before the pink one.
-    PutRunner(studio, 1, {0, -0.6f, 5.9f}, 0.25f);
+    Autopilot pilot(studio);
+    const auto walkOff = [&](int element, Vec3 from, Vec3 to, float seconds)
+    {
+        PutRunner(studio, element, from, 1);
+        const Object& frame = LevelOf(studio).CurrentCheckpoints.at(element)->nextElement->GetObject();
+        pilot.WalkTo(frame.ToWorld(to), seconds);
+    };
+    // Off the start into the gap before the first toy block, and off that into the gap before the pink one.
+    walkOff(1, {0, 0.05f, 3.6f}, {0, 0, 8}, 0.75f);
     studio.Shoot("toy-block");
-    PutRunner(studio, 1, {-1, 0.2f, 11.8f}, 0.2f);
+    walkOff(1, {0, 0.05f, 8.8f}, {-1, 0, 14}, 0.75f);
     studio.Shoot("pink-block");
-    // Under the piano keys.
-    PutRunner(studio, 6, {0, -0.8f, 9}, 0.3f);
+    // Off the top of the first flight of piano keys, into the gap below the next.
+    walkOff(6, {0, 2.15f, 12.45f}, {0, 0, 20}, 0.55f);
     studio.Shoot("under-keys");
     // A lollipop between the eye and the runner at the foot of the cake.
     PutRunner(studio, 2, {2.6f, 0.05f, 7.5f}, 1.5f);
