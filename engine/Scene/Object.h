@@ -4,6 +4,7 @@
 #include "engine/Scene/Entity.h"
 #include "engine/Scene/OperationArgument.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 
