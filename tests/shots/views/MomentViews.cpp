@@ -192,11 +192,28 @@ TEST(Moments, FirstFinish)
     Studio studio;
     studio.Start();
     TakeControl(studio);
+    // Long enough on the course for the way back to the hub to bring an interstitial, and with it the offer.
+    studio.Run(125);
     PutAtFinish(studio, {0, 1, -9});
     ASSERT_TRUE(studio.RunUntil([&] { return studio.IsOpen(ScreenIds::ParkourVictoryPopup); }, 30));
     studio.Run(2.6f);
     studio.Click("Victory Screen/Claim");
-    ShootAt(studio, {0.5f, 1.5f, 3.f, 4.5f, 6.f, 7.5f});
+    studio.Run(1);
+    PutAtFinish(studio, {0, 1, 4.5f});
+    ASSERT_TRUE(studio.RunUntil([&] { return studio.IsOpen(ScreenIds::AdsCountdown); }, 10));
+    studio.Run(1);
+    studio.Shoot("countdown");
+    ASSERT_TRUE(studio.RunUntil([&] { return studio.TryFind("Close Ad"); }, 20));
+    studio.Shoot("ad");
+    studio.Click("Close Ad");
+    ASSERT_TRUE(studio.RunUntil([&] { return studio.IsOpen(ScreenIds::AdsStarterPack); }, 10));
+    studio.Frames(3);
+    const Vec2 close = CenterOf(studio.Find("UI Starter Pack Screen/Close"));
+    Point(studio, PointerPhase::Down, close);
+    studio.Shoot("offer-pressed");
+    Point(studio, PointerPhase::Up, close);
+    studio.Run(0.4f);
+    studio.Shoot("offer-released");
 }
 
 TEST(Moments, OfferClosedWhileGrowing)
