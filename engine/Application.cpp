@@ -24,6 +24,7 @@
 #include "engine/Render/Renderer.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/Scene/Scenes.h"
+#include "engine/Scene/Spawner.h"
 #include "engine/Scene/World.h"
 
 namespace Engine

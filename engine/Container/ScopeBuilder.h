@@ -3,7 +3,6 @@
 #include "engine/Container/Channel.h"
 #include "engine/Container/Lifecycle.h"
 #include "engine/Container/Scope.h"
-#include "engine/Scene/Spawner.h"
 
 namespace Engine
 {

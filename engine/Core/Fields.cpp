@@ -1,5 +1,7 @@
 #include "engine/Core/Fields.h"
 
+#include "engine/Core/Color.h"
+
 #include <fmt/format.h>
 
 #include <limits>

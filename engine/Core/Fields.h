@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Core/Color.h"
 #include "engine/Core/Json.h"
 #include "engine/Core/Math.h"
 
@@ -22,6 +21,8 @@
 // A field that a document leaves out keeps its value. Another type joins in by overloading `Transfer`.
 namespace Engine
 {
+
+struct Color;
 
 class Assets;
 class Linker;

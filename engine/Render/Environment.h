@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Color.h"
 #include "engine/Core/Fields.h"
 
 namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/Container/ScopeBuilder.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Object.h"
 #include "framework/Logging/ILoggingService.h"
 #include "framework/Modules/Utils/TextUtils.h"
 #include "framework/Scenes/ISceneLoader.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Canvas/Controls/PointerTarget.h"
+#include "engine/Core/Color.h"
 #include "engine/Scene/Event.h"
 
 namespace Engine

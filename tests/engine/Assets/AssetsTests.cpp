@@ -1,4 +1,5 @@
 #include "engine/Assets/Assets.h"
+#include "engine/Core/Color.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
