@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Assets/Assets.h"
+#include "engine/Core/Callback.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Linker.h"
 #include "engine/Scene/Object.h"
@@ -42,6 +43,12 @@ public:
     void Cancel(TaskId task);
     /// A token that cancels the task when it dies, for a task that runs on behalf of someone else.
     Subscription TokenFor(TaskId task);
+
+    /// A call for someone else to keep, which does nothing once this component is gone.
+    Callback Owned(std::function<void()> call)
+    {
+        return {[self = Handle<Component>(this)] { return static_cast<bool>(self); }, std::move(call)};
+    }
 
     /// Wraps a callback that someone else will store, so that it does nothing once this component is gone.
     template <class Callback>

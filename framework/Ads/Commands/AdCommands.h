@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/Core/Callback.h"
 #include "engine/Core/Fields.h"
-
-#include <functional>
 
 namespace Korvane
 {
@@ -17,7 +16,8 @@ struct RequestInterstitialCommand
     void Describe(Engine::Fields& fields) { fields("Id", Id)("IgnoreTimer", IgnoreTimer); }
 };
 
-/// Offers a reward for watching an ad. The actions are kept until the ad ends, so a component passes them guarded.
+/// Offers a reward for watching an ad. The actions are kept until the ad ends, and come to nothing once their owner is
+/// gone.
 struct RequestRewardedCommand
 {
     std::string Id;
@@ -25,8 +25,8 @@ struct RequestRewardedCommand
     bool HasBaseReward = false;
     /// A skip token may be spent instead.
     bool CanBeSkipped = false;
-    std::function<void()> OnSuccessAction;
-    std::function<void()> OnFailedAction;
+    Engine::Callback OnSuccessAction;
+    Engine::Callback OnFailedAction;
     std::string RewardTerm;
 
     void Describe(Engine::Fields& fields)
@@ -39,8 +39,8 @@ struct RequestRewardedCommand
 struct ShowRewardedCommand
 {
     std::string Id;
-    std::function<void()> OnSuccessAction;
-    std::function<void()> OnFailedAction;
+    Engine::Callback OnSuccessAction;
+    Engine::Callback OnFailedAction;
 
     void Describe(Engine::Fields& fields) { fields("Id", Id); }
 };

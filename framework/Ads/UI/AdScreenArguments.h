@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Callback.h"
 #include "framework/UI/UIScreen.h"
 
 namespace Korvane
@@ -8,8 +9,8 @@ namespace Korvane
 struct UIRewardedAdScreenArguments : IUIArguments
 {
     std::string Id;
-    std::function<void()> OnSuccessAction;
-    std::function<void()> OnFailedAction;
+    Engine::Callback OnSuccessAction;
+    Engine::Callback OnFailedAction;
     /// Names the reward; may be empty.
     std::string RewardedTerm;
 };
