@@ -71,18 +71,19 @@ protected:
     /// Only after a creation step.
     virtual void OnDestroy() {}
 
-    /// Subscribes to a signal, channel, event or reactive value until the component is destroyed.
+    /// Subscribes to a signal, channel, event or reactive value until the component is destroyed. An exception in the
+    /// listener is logged with the object's path and ends only that call.
     template <class Source, class Listener>
     void Listen(const Source& source, Listener listener)
     {
-        _whileAlive += source.Subscribe(std::move(listener));
+        _whileAlive += source.Subscribe(Guarded(std::move(listener)));
     }
 
     /// The same until it is deactivated; call it in the activation step.
     template <class Source, class Listener>
     void ListenWhileActive(const Source& source, Listener listener)
     {
-        _whileActive += source.Subscribe(std::move(listener));
+        _whileActive += source.Subscribe(Guarded(std::move(listener)));
     }
 
     /// Shows a reactive value now, and every later one until the component is deactivated.
@@ -102,6 +103,24 @@ protected:
 private:
     friend class Spawner;
     friend class World;
+
+    /// A listener that logs its exception with the object's path instead of passing it on.
+    template <class Listener>
+    auto Guarded(Listener listener)
+    {
+        return [this, listener = std::move(listener)](const auto&... arguments) mutable
+        {
+            CallGuarded(
+                [&]
+                {
+                    if constexpr (std::is_invocable_v<Listener&, decltype(arguments)...>)
+                        listener(arguments...);
+                    else
+                        listener();
+                });
+        };
+    }
+    void CallGuarded(const std::function<void()>& call);
 
     enum Phase : std::uint8_t
     {
