@@ -1,6 +1,7 @@
 #include "engine/Core/Signal.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace Engine
@@ -46,9 +47,21 @@ void ListenerList::Call(const void* arguments)
 
     ++_depth;
     const Emission emission{*this};
+    // A listener that throws ends only its own call; the first such exception goes on to the emitter afterwards.
+    std::exception_ptr first;
     for (std::size_t i = 0, count = _listeners.size(); i < count; ++i)
         if (_listeners[i]->alive)
-            _listeners[i]->call(arguments);
+            try
+            {
+                _listeners[i]->call(arguments);
+            }
+            catch (...)
+            {
+                if (!first)
+                    first = std::current_exception();
+            }
+    if (first)
+        std::rethrow_exception(first);
 }
 
 void ListenerList::Cancel(std::uint64_t id)

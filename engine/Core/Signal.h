@@ -73,7 +73,8 @@ private:
 } // namespace Detail
 
 /// An ordered list of listeners. `Emit` calls those that were subscribed when it began and still are; a listener may
-/// subscribe, unsubscribe, emit again or destroy the signal.
+/// subscribe, unsubscribe, emit again or destroy the signal. One that throws keeps none of the others from their call:
+/// the first exception reaches the emitter once they have all been called.
 template <class... Args>
 class Signal
 {

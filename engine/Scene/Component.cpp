@@ -53,6 +53,11 @@ void Component::SetEnabled(bool enabled)
     GetWorld().RefreshActivation(*this);
 }
 
+void Component::CallGuarded(const std::function<void()>& call)
+{
+    GetWorld().Guarded(*this, call);
+}
+
 TaskId Component::StartRoutine(Routine routine)
 {
     _hasTasks = true;

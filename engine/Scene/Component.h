@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Callback.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Entity.h"
 #include "engine/Scene/Scheduler.h"
@@ -48,6 +49,12 @@ public:
     /// A token that cancels the task when it dies, for a task that runs on behalf of someone else.
     Subscription TokenFor(TaskId task);
 
+    /// A call for someone else to keep, which does nothing once this component is gone.
+    Callback Owned(std::function<void()> call)
+    {
+        return {[self = Handle<Component>(this)] { return static_cast<bool>(self); }, std::move(call)};
+    }
+
     /// Wraps a callback that someone else will store, so that it does nothing once this component is gone.
     template <class Callback>
     auto Guard(Callback callback)
@@ -69,18 +76,19 @@ protected:
     /// Only after a creation step.
     virtual void OnDestroy() {}
 
-    /// Subscribes to a signal, channel, event or reactive value until the component is destroyed.
+    /// Subscribes to a signal, channel, event or reactive value until the component is destroyed. An exception in the
+    /// listener is logged with the object's path and ends only that call.
     template <class Source, class Listener>
     void Listen(const Source& source, Listener listener)
     {
-        _whileAlive += source.Subscribe(std::move(listener));
+        _whileAlive += source.Subscribe(Guarded(std::move(listener)));
     }
 
     /// The same until it is deactivated; call it in the activation step.
     template <class Source, class Listener>
     void ListenWhileActive(const Source& source, Listener listener)
     {
-        _whileActive += source.Subscribe(std::move(listener));
+        _whileActive += source.Subscribe(Guarded(std::move(listener)));
     }
 
     /// Shows a reactive value now, and every later one until the component is deactivated.
@@ -100,6 +108,24 @@ protected:
 private:
     friend class Spawner;
     friend class World;
+
+    /// A listener that logs its exception with the object's path instead of passing it on.
+    template <class Listener>
+    auto Guarded(Listener listener)
+    {
+        return [this, listener = std::move(listener)](const auto&... arguments) mutable
+        {
+            CallGuarded(
+                [&]
+                {
+                    if constexpr (std::is_invocable_v<Listener&, decltype(arguments)...>)
+                        listener(arguments...);
+                    else
+                        listener();
+                });
+        };
+    }
+    void CallGuarded(const std::function<void()>& call);
 
     enum Phase : std::uint8_t
     {

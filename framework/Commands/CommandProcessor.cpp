@@ -4,9 +4,15 @@ namespace Korvane
 {
 using namespace Engine;
 
-void CommandProcessor::SetDispatcher(TypeId type, Dispatcher dispatcher)
+void CommandProcessor::SetDispatcher(TypeId type, const void* handler, Dispatcher dispatcher)
 {
-    _funcMap[type] = std::move(dispatcher);
+    _funcMap.insert_or_assign(type, Registration{handler, std::move(dispatcher)});
+}
+
+void CommandProcessor::RemoveDispatcher(TypeId type, const void* handler)
+{
+    if (const auto found = _funcMap.find(type); found != _funcMap.end() && found->second.handler == handler)
+        _funcMap.erase(found);
 }
 
 bool CommandProcessor::Dispatch(const ICommand& command)
@@ -14,7 +20,9 @@ bool CommandProcessor::Dispatch(const ICommand& command)
     try
     {
         const auto found = _funcMap.find(command.Type());
-        return found != _funcMap.end() && found->second && found->second(command.Record());
+        // A copy: the handler may register another in its place meanwhile.
+        const Dispatcher dispatch = found == _funcMap.end() ? nullptr : found->second.dispatch;
+        return dispatch && dispatch(command.Record());
     }
     catch (const std::exception& error)
     {
@@ -26,7 +34,7 @@ bool CommandProcessor::Dispatch(const ICommand& command)
 bool CommandProcessor::HasDispatcher(TypeId type) const
 {
     const auto found = _funcMap.find(type);
-    return found != _funcMap.end() && found->second;
+    return found != _funcMap.end();
 }
 
 void CommandProcessor::ReportFailure(const ICommand& command, const std::exception& error) const

@@ -14,13 +14,20 @@ public:
     explicit CommandProcessor(ILoggingService& loggingService) : _logger(loggingService, "COMMAND PROCESSOR") {}
 
 private:
-    void SetDispatcher(Engine::TypeId type, Dispatcher dispatcher) override;
+    void SetDispatcher(Engine::TypeId type, const void* handler, Dispatcher dispatcher) override;
+    void RemoveDispatcher(Engine::TypeId type, const void* handler) override;
     bool Dispatch(const ICommand& command) override;
     bool HasDispatcher(Engine::TypeId type) const override;
     void ReportFailure(const ICommand& command, const std::exception& error) const;
 
     Logger _logger;
-    std::unordered_map<Engine::TypeId, Dispatcher> _funcMap;
+    struct Registration
+    {
+        const void* handler;
+        Dispatcher dispatch;
+    };
+
+    std::unordered_map<Engine::TypeId, Registration> _funcMap;
 };
 
 } // namespace Korvane

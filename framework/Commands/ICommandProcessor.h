@@ -60,15 +60,15 @@ public:
     template <class T>
     void RegisterHandler(ICommandHandler<T>& handler)
     {
-        SetDispatcher(Engine::TypeOf<T>(),
+        SetDispatcher(Engine::TypeOf<T>(), &handler,
                       [&handler](const void* record) { return handler.Handle(*static_cast<const T*>(record)); });
     }
 
-    /// Removes whichever handler that type has.
+    /// Removes the handler of that type only if it is this one: one that has taken its place stays.
     template <class T>
-    void UnregisterHandler(ICommandHandler<T>&)
+    void UnregisterHandler(ICommandHandler<T>& handler)
     {
-        SetDispatcher(Engine::TypeOf<T>(), nullptr);
+        RemoveDispatcher(Engine::TypeOf<T>(), &handler);
     }
 
     /// False when there is no handler, when the handler refuses, and when it throws, which is logged.
@@ -92,7 +92,9 @@ protected:
     using Dispatcher = std::function<bool(const void* record)>;
 
 private:
-    virtual void SetDispatcher(Engine::TypeId type, Dispatcher dispatcher) = 0;
+    /// `handler` is who the dispatcher calls, by which alone it is removed.
+    virtual void SetDispatcher(Engine::TypeId type, const void* handler, Dispatcher dispatcher) = 0;
+    virtual void RemoveDispatcher(Engine::TypeId type, const void* handler) = 0;
     virtual bool Dispatch(const ICommand& command) = 0;
     virtual bool HasDispatcher(Engine::TypeId type) const = 0;
 };

@@ -41,7 +41,7 @@ public:
         _commandProcessor->Process(Korvane::RequestRewardedCommand{.Id = _rewardID,
                                                                    .HasBaseReward = true,
                                                                    .CanBeSkipped = true,
-                                                                   .OnSuccessAction = Guard([this] { Rent(); }),
+                                                                   .OnSuccessAction = Owned([this] { Rent(); }),
                                                                    .RewardTerm = RewardTerm,
                                                                    .RewardIcon = OfferedSkin()->Icon,
                                                                    .RewardDetail = Detail()});

@@ -38,7 +38,7 @@ public:
         _commandProcessor->Process(
             Korvane::RequestRewardedCommand{.Id = "SKIP_PARKOUR_ELEMENT",
                                             .CanBeSkipped = true,
-                                            .OnSuccessAction = Guard([this] { OnRewardedSuccess(); }),
+                                            .OnSuccessAction = Owned([this] { OnRewardedSuccess(); }),
                                             .RewardTerm = "Parkour/Skip element"});
     }
 

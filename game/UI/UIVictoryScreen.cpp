@@ -77,7 +77,7 @@ void UIVictoryScreen::OnRewardedButtonPressed()
     _commandProcessor->Process(RequestRewardedCommand{.Id = "PARKOUR_VICTORY_GEMS_X2",
                                                       .HasBaseReward = true,
                                                       .CanBeSkipped = true,
-                                                      .OnSuccessAction = Guard([this] { OnRewardedSuccess(); }),
+                                                      .OnSuccessAction = Owned([this] { OnRewardedSuccess(); }),
                                                       .RewardTerm = "Parkour/Reward x2"});
 }
 

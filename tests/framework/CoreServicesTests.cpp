@@ -46,6 +46,27 @@ TEST(Commands, NoneIsHandledBeforeTheStartAndAFailedOneIsLoggedWithItsFields)
                              "Exception message: there is no currency \"shells\"")));
 }
 
+TEST(Commands, AHandlerThatGoesRemovesOnlyItselfAndNotTheOneThatTookItsPlace)
+{
+    struct Counting final : ICommandHandler<AddCurrencyCommand>
+    {
+        bool Handle(const AddCurrencyCommand&) override { return ++handled, true; }
+        int handled = 0;
+    };
+    Game game;
+    ICommandProcessor& processor = game.Get<ICommandProcessor>();
+    Counting first, second;
+    processor.RegisterHandler(first);
+    processor.RegisterHandler(second);
+    processor.UnregisterHandler(first);
+    EXPECT_TRUE(game.Send(AddCurrencyCommand{"coins", 1, "test"}));
+    EXPECT_EQ(first.handled, 0);
+    EXPECT_EQ(second.handled, 1);
+
+    processor.UnregisterHandler(second);
+    EXPECT_FALSE(game.Send(AddCurrencyCommand{"coins", 1, "test"}));
+}
+
 TEST(Logging, OnlyPlainMessagesAreFilteredAndByTheExactSender)
 {
     Game game({.start = false});

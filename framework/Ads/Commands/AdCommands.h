@@ -2,9 +2,8 @@
 
 #include "engine/Assets/Asset.h"
 #include "engine/Canvas/Graphics/Sprite.h"
+#include "engine/Core/Callback.h"
 #include "engine/Core/Fields.h"
-
-#include <functional>
 
 namespace Korvane
 {
@@ -19,7 +18,8 @@ struct RequestInterstitialCommand
     void Describe(Engine::Fields& fields) { fields("Id", Id)("IgnoreTimer", IgnoreTimer); }
 };
 
-/// Offers a reward for watching an ad. The actions are kept until the ad ends, so a component passes them guarded.
+/// Offers a reward for watching an ad. The actions are kept until the ad ends, and come to nothing once their owner is
+/// gone.
 struct RequestRewardedCommand
 {
     std::string Id;
@@ -27,8 +27,8 @@ struct RequestRewardedCommand
     bool HasBaseReward = false;
     /// A skip token may be spent instead.
     bool CanBeSkipped = false;
-    std::function<void()> OnSuccessAction;
-    std::function<void()> OnFailedAction;
+    Engine::Callback OnSuccessAction;
+    Engine::Callback OnFailedAction;
     std::string RewardTerm;
     /// Pictures the reward on the offer; may be empty.
     Engine::Asset<Engine::Sprite> RewardIcon;
@@ -46,8 +46,8 @@ struct RequestRewardedCommand
 struct ShowRewardedCommand
 {
     std::string Id;
-    std::function<void()> OnSuccessAction;
-    std::function<void()> OnFailedAction;
+    Engine::Callback OnSuccessAction;
+    Engine::Callback OnFailedAction;
 
     void Describe(Engine::Fields& fields) { fields("Id", Id); }
 };

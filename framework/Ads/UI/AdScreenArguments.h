@@ -2,6 +2,7 @@
 
 #include "engine/Assets/Asset.h"
 #include "engine/Canvas/Graphics/Sprite.h"
+#include "engine/Core/Callback.h"
 #include "framework/UI/UIScreen.h"
 
 namespace Korvane
@@ -10,8 +11,8 @@ namespace Korvane
 struct UIRewardedAdScreenArguments : IUIArguments
 {
     std::string Id;
-    std::function<void()> OnSuccessAction;
-    std::function<void()> OnFailedAction;
+    Engine::Callback OnSuccessAction;
+    Engine::Callback OnFailedAction;
     /// Names the reward; may be empty.
     std::string RewardedTerm;
     /// Picture and words that tell which reward exactly; either may be empty.

@@ -60,7 +60,7 @@ void UIRewardedAdScreen::OnSkipButtonPressed()
     const UIRewardedAdScreenArguments request = CloseWithRequest();
     if (!_commandProcessor->Process(RemoveCurrencyCommand{_skipAdCurrency->id, 1, "skip_ad_" + request.Id}))
         _commandProcessor->Process(OpenShopWithSearchCommand{{"CURRENCY", _skipAdCurrency->id}, 1});
-    else if (request.OnSuccessAction)
+    else
         request.OnSuccessAction();
 }
 

@@ -75,8 +75,8 @@ void UIChainOfferScreen::OnShowAdsButtonPressed()
     };
     _commandProcessor->Process(RequestRewardedCommand{.Id = "chain_offer",
                                                       .HasBaseReward = true,
-                                                      .OnSuccessAction = Guard(claim),
-                                                      .OnFailedAction = Guard([this] { Close(); })});
+                                                      .OnSuccessAction = Owned(claim),
+                                                      .OnFailedAction = Owned([this] { Close(); })});
 }
 
 void UIChainOfferScreen::OnSkipButtonPressed()

@@ -61,7 +61,7 @@ private:
         _commandProcessor->Process(RequestRewardedCommand{.Id = rewardID,
                                                           .HasBaseReward = true,
                                                           .CanBeSkipped = true,
-                                                          .OnSuccessAction = openWheel,
+                                                          .OnSuccessAction = Engine::Callback::Lasting(openWheel),
                                                           .RewardTerm = "Roulette/Roulette Title"});
     }
 

@@ -18,12 +18,14 @@ public:
 
     bool Handle(const ClaimShopGiftCommand& command) override
     {
-        return _commandProcessor.Process(RequestRewardedCommand{.Id = "shop_gift",
-                                                                .HasBaseReward = true,
-                                                                .CanBeSkipped = true,
-                                                                .OnSuccessAction = [this, &gift = command.ShopGift]
-                                                                { _giftsService.ClaimGift(gift); },
-                                                                .RewardTerm = "Shop/Free Currency"});
+        return _commandProcessor.Process(RequestRewardedCommand{
+            .Id = "shop_gift",
+            .HasBaseReward = true,
+            .CanBeSkipped = true,
+            // The gifts and their service live as long as the game.
+            .OnSuccessAction =
+                Engine::Callback::Lasting([this, &gift = command.ShopGift] { _giftsService.ClaimGift(gift); }),
+            .RewardTerm = "Shop/Free Currency"});
     }
 
 private:

@@ -26,6 +26,19 @@ TEST(Signal, AnEmissionSkipsListenersThatDiedAndThoseThatJoinedMeanwhile)
     EXPECT_EQ(calls, "aac");
 }
 
+TEST(Signal, AListenerThatThrowsKeepsNoOtherFromItsCallAndTheEmitterHearsOfIt)
+{
+    Signal<> signal;
+    std::string calls;
+    const Subscription first = signal.Subscribe([&] { calls += 'a'; });
+    const Subscription broken = signal.Subscribe([] { throw std::runtime_error("broken"); });
+    const Subscription last = signal.Subscribe([&] { calls += 'c'; });
+
+    EXPECT_THROW(signal.Emit(), std::runtime_error);
+    EXPECT_THROW(signal.Emit(), std::runtime_error);
+    EXPECT_EQ(calls, "acac");
+}
+
 TEST(Signal, AListenerMayEndItselfAndDestroyTheSignal)
 {
     auto signal = std::make_unique<Signal<>>();

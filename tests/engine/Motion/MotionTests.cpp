@@ -37,6 +37,20 @@ TEST(Tweens, ALoopGoesThereAndBackAndDiesWithItsOwner)
     EXPECT_NEAR(share, 0.25f, 1e-3f);
 }
 
+TEST(CountdownTimer, OneWhoseListenerThrowsStopsNoOtherTimerInThatFrame)
+{
+    Testing::Rig rig;
+    CountdownTimer broken(rig.Get<Timers>(), 0.01f);
+    CountdownTimer sound(rig.Get<Timers>(), 0.01f);
+    const Subscription failing = broken.OnTimerStop.Subscribe([] { throw std::runtime_error("broken"); });
+    broken.Start();
+    sound.Start();
+    rig.Frames();
+    EXPECT_FALSE(broken.IsRunning());
+    EXPECT_FALSE(sound.IsRunning());
+    EXPECT_EQ(rig.TakeErrors(), std::vector<std::string>{"Timers: broken"});
+}
+
 TEST(CountdownTimer, RestartsSilentlyFreezesWithGameTimeAndStopsOnce)
 {
     Testing::Rig rig;

@@ -34,6 +34,11 @@ struct Probe : Component
         if (step == hookedStep)
             hook();
     }
+    /// Notes the step whenever the signal is emitted.
+    void ListenTo(const Signal<>& signal, std::string step)
+    {
+        Listen(signal, [this, step = std::move(step)] { Note(step); });
+    }
     void OnCreate() override { Note("create"); }
     void OnActivate() override { Note("on"); }
     void OnStart() override { Note("start"); }

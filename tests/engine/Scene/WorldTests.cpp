@@ -91,6 +91,22 @@ TEST_F(Lifetime, AnExceptionEndsOnlyTheCallbackThatThrewIt)
     EXPECT_THAT(rig.TakeErrors(), testing::ElementsAre("A: broken"));
 }
 
+TEST_F(Lifetime, AListenerThatThrowsEndsOnlyItsOwnCallAndIsLoggedWithItsObject)
+{
+    Signal<> signal;
+    Probe& a = rig.Spawn(R"({"name": "A", "Probe": {}})").Require<Probe>();
+    Probe& b = rig.Spawn(R"({"name": "B", "Probe": {}})").Require<Probe>();
+    a.ListenTo(signal, "heard");
+    b.ListenTo(signal, "heard");
+    a.hookedStep = "heard";
+    a.hook = [] { throw std::runtime_error("broken"); };
+    journal.Take();
+
+    EXPECT_NO_THROW(signal.Emit());
+    EXPECT_EQ(journal.text, "A.heard B.heard ");
+    EXPECT_THAT(rig.TakeErrors(), testing::ElementsAre("A: broken"));
+}
+
 TEST_F(Lifetime, UnloadingDestroysWhatTheScenesScopeInjectedBeforeItsServices)
 {
     struct Model : IDisposable

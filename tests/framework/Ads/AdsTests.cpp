@@ -40,8 +40,9 @@ protected:
 
     bool RequestRewarded(bool canBeSkipped, bool hasBaseReward = true)
     {
-        return game.Send(
-            RequestRewardedCommand{"gift", hasBaseReward, canBeSkipped, [this] { ++paid; }, [this] { ++failed; }});
+        return game.Send(RequestRewardedCommand{"gift", hasBaseReward, canBeSkipped,
+                                                Callback::Lasting([this] { ++paid; }),
+                                                Callback::Lasting([this] { ++failed; })});
     }
 
     bool RequestInterAt(double time, const char* placement = "HERE")
@@ -82,6 +83,28 @@ TEST_F(Ads, AHouseAdHoldsTheGameForFiveSecondsAndPaysOnceWhenClosed)
     Rewarded().OnShowFailed.Emit("late");
     EXPECT_EQ(paid, 1);
     EXPECT_EQ(failed, 0);
+}
+
+TEST_F(Ads, TheActionsOfAnOwnerThatIsGoneWhenTheAdEndsComeToNothing)
+{
+    Start();
+    for (const bool isSkipped : {false, true})
+    {
+        SCOPED_TRACE(isSkipped);
+        game.Send(AddCurrencyCommand{"skip_ad", 1, "test"});
+        Engine::Object& owner = game.Spawn(R"({"UIScreen": {}})");
+        Component& screen = owner.Require<UIScreen>();
+        ASSERT_TRUE(game.Send(RequestRewardedCommand{"gift", false, true, screen.Owned([this] { ++paid; }),
+                                                     screen.Owned([this] { ++failed; })}));
+        owner.Destroy();
+        game.Frames();
+        if (isSkipped)
+            game.Click("Use Ticket");
+        else
+            game.WatchAd();
+        game.Frames(2);
+        EXPECT_EQ(paid + failed, 0);
+    }
 }
 
 TEST_F(Ads, AnAdThatCannotBeShownCallsTheFailureActionAlone)
