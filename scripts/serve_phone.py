@@ -25,6 +25,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
     # The compressed files by name, with the tag of the version that they were made from.
     compressed = {}
 
+    def handle(self):
+        try:
+            super().handle()
+        except ConnectionError:
+            pass  # The browser has given the connection up, as it does when the page is left.
+
     def do_GET(self):
         self.answer(with_body=True)
 
@@ -64,10 +70,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         for key, value in headers.items():
             self.send_header(key, value)
         self.end_headers()
-        try:
-            self.wfile.write(body)
-        except ConnectionError:
-            pass  # The browser has given the request up, as it does when the page is left.
+        self.wfile.write(body)
 
     def log_message(self, *arguments):
         pass

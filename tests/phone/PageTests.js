@@ -15,8 +15,9 @@ const upright = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 };
 
 /**
  * Runs in the page before its own scripts, and notes in `visit`, by the page's clock, each frame in which what it
- * shows has moved: the page's bar, or the game, whose every frame moves. Also when the game came on screen, when the
- * consent form could first be tapped, and when the page's bar passed half way and when it filled.
+ * shows has moved: the page's bar, or the game, whose every frame moves. Also when the game came on screen and whether
+ * its music was there then, when the consent form could first be tapped, and when the page's bar passed half way and
+ * when it filled.
  */
 function watchVisit() {
     const visit = (window.visit = { moves: [], tasks: [] });
@@ -34,7 +35,10 @@ function watchVisit() {
         bar = shown;
         if (shown >= 0.5) visit.halfWay ??= now;
         if (element('bar')?.classList.contains('starting')) visit.starting ??= now;
-        if (isGameShown) visit.onScreen ??= now;
+        if (isGameShown && visit.onScreen === undefined) {
+            visit.onScreen = now;
+            visit.hadSounds = FS.analyzePath('/assets/Sounds/Music.wav').exists;
+        }
         const accept = game()?.inspect('Accept')[0];
         const point = accept?.isReachable && accept.center.join();
         if (point && point === lastAccept) return (visit.firstTap = now);
@@ -60,7 +64,7 @@ function longestStill(times, start, end) {
     return Math.max(...inside.slice(1).map((time, index) => time - inside[index]));
 }
 
-test('a first visit on a slow line can be tapped soon, and what it shows never stands still for long', async (t) => {
+test('a first visit on a slow line can be played before its sounds have come, and tells how soon', async (t) => {
     let pictures;
     const beforeOpening = async (phone) => {
         for (const [method, parameters] of slowPhone) await phone.devtools.send(method, parameters);
@@ -72,13 +76,16 @@ test('a first visit on a slow line can be tapped soon, and what it shows never s
     // Only the program and the assets count: the icon of the tab may be asked for again at any time.
     const downloaded = Math.max(...Object.entries(download.files).filter(([name]) => !/^Icon\./.test(name)).map(([, end]) => end));
     const shown = pictures.map((picture) => ({ ...picture, time: picture.time * 1000 - download.timeOrigin }));
+    // Counted in the page's frames, which show only what its thread has done: the light that sweeps the full bar while
+    // the game starts moves even while that thread is busy, and is not counted.
     const still = longestStill(visit.moves, download.firstPicture, visit.firstTap);
 
     const seconds = (milliseconds) => `${(milliseconds / 1000).toFixed(2)} s`;
     t.diagnostic(`first picture ${seconds(download.firstPicture)}, download done ${seconds(downloaded)}, game on screen ` +
         `${seconds(visit.onScreen)}, first tap ${seconds(visit.firstTap)}, longest still ${seconds(still)}`);
     t.diagnostic(`long tasks [start, length] in ms: ${JSON.stringify(visit.tasks)}`);
-    for (const [name, time] of [['loading-half-way', visit.halfWay], ['loading-starting', visit.starting],
+    // Timings are told, not asserted: they are those of a machine that may be busy with other things.
+    for (const [name, time] of [['loading-half-way', visit.halfWay], ['loading-starting', visit.starting + 400],
         ['loading-game', visit.onScreen + 300]])
         Phone.keep(name, shown.find((picture) => picture.time >= time) ?? shown.at(-1));
 
@@ -87,6 +94,7 @@ test('a first visit on a slow line can be tapped soon, and what it shows never s
     const soundsIn = await phone.until('the sounds', () => phone.page.evaluate(() =>
         FS.analyzePath('/assets/Sounds/Music.wav').exists && performance.now()));
     t.diagnostic(`sounds in ${seconds(soundsIn)}`);
+    assert.equal(visit.hadSounds, false, 'the game started before its sounds had come');
     assert.deepEqual(phone.errors, []);
 });
 
