@@ -11,8 +11,8 @@ namespace
 constexpr std::string_view Usage =
     "Usage: tamberlo-shots FOLDER [FILTER] [--check=RULES]\n"
     "Renders the views whose names contain FILTER to PNG files in FOLDER; a FILTER that names no view picks the\n"
-    "pictures whose names contain it. FILTER may hold * and ?. Each picture's canvases are checked by the RULES, a\n"
-    "list such as overlap,terms: {}; or none. All of them by default.\n";
+    "pictures whose names contain it. FILTER may hold * and ?. The canvases of each picture are held to RULES,\n"
+    "any of {} with commas between, or none; to all of them by default.\n";
 
 std::string RuleNames()
 {

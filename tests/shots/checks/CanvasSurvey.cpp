@@ -197,6 +197,9 @@ std::vector<SurveyedWidget> SurveyCanvases(CanvasSystem& canvases)
             if (canvas->IsEnabled() && canvas->IsShown() && (canvas->GetMode() == Canvas::Mode::World) == inWorld)
                 surveyor.Survey(canvas->LayOut(), number++, inWorld);
     FindHidden(widgets);
+    for (SurveyedWidget& widget : widgets)
+        widget.reachable = widget.pressed && !widget.inWorld && widget.IsShown() &&
+                           canvases.TargetAt(widget.bounds.Center()) == widget.object;
     return widgets;
 }
 

@@ -58,6 +58,8 @@ struct SurveyedWidget
     bool button = false;
     /// A target that a finger presses: a button, or a slider's handle; not a list, which is dragged anywhere.
     bool pressed = false;
+    /// Whether a finger on its middle would press it, rather than something over it.
+    bool reachable = false;
     /// A box, which what lies on it belongs to; opaque when nothing shows through it.
     bool surface = false;
     bool opaque = false;
