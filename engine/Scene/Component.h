@@ -52,7 +52,7 @@ public:
     /// A call for someone else to keep, which does nothing once this component is gone.
     Callback Owned(std::function<void()> call)
     {
-        return {[self = Handle<Component>(this)] { return static_cast<bool>(self); }, std::move(call)};
+        return {[alive = GetIdentity()] { return alive.IsCurrent(); }, std::move(call)};
     }
 
     /// Wraps a callback that someone else will store, so that it does nothing once this component is gone.
