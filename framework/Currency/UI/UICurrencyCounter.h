@@ -36,6 +36,15 @@ public:
         _commandProcessor->Process(OpenShopWithSearchCommand{{"CURRENCY", _definition->id}, 1});
     }
 
+    /// Keeps the balance as it stands until released, when a gain made meanwhile counts up: a wheel that has already
+    /// drawn its prize should not give it away while it still turns.
+    void Hold(bool held)
+    {
+        _held = held;
+        if (!held && IsActive())
+            Show(_currencyService->GetCurrencyAmount(_definition->id));
+    }
+
 private:
     void OnCreate() override { _icon->SetSprite(_definition->icon); }
     void OnActivate() override
@@ -46,6 +55,8 @@ private:
 
     void Show(std::int64_t amount)
     {
+        if (_held && _shown)
+            return;
         const std::int64_t from = _shown.value_or(amount);
         _shown = amount;
         _tweens->Stop(*this);
@@ -75,6 +86,7 @@ private:
     Engine::Tweens* _tweens = nullptr;
     /// What the text shows, or will once its count is done.
     std::optional<std::int64_t> _shown;
+    bool _held = false;
 };
 
 } // namespace Korvane

@@ -2,6 +2,8 @@
 
 #include "engine/Scene/Event.h"
 #include "engine/Scene/Linker.h"
+#include "engine/Scene/Object.h"
+#include "framework/Currency/UI/UICurrencyCounter.h"
 #include "framework/Roulette/UI/PickerWheel.h"
 #include "framework/Time/ITimerService.h"
 #include "framework/UI/UIScreen.h"
@@ -32,6 +34,7 @@ public:
         Listen(spinEnded,
                [this]
                {
+                   HoldCounters(false);
                    OnSpinEnded.Emit();
                    Refresh();
                });
@@ -57,8 +60,16 @@ private:
     void OnSpinButtonPressed()
     {
         _timer->Start();
+        HoldCounters(true);
         _roulette->Spin();
         Refresh();
+    }
+
+    /// The prize is the player's once drawn, but the screen's own balances show it only when the wheel stops on it.
+    void HoldCounters(bool held)
+    {
+        for (UICurrencyCounter* counter : GetObject().GetAllInChildren<UICurrencyCounter>())
+            counter->Hold(held);
     }
 
     void Refresh()

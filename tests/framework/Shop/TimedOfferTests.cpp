@@ -210,6 +210,23 @@ TEST_F(TimedOffers, TheSectorUnderThePointerIsThePrizeScriptedOrDrawn)
     EXPECT_THAT(Received("WHEEL_OF_FORTUNE"), testing::Not(testing::Contains("3")));
 }
 
+TEST_F(TimedOffers, TheWheelsOwnBalanceShowsThePrizeOnlyWhenTheWheelStopsOnIt)
+{
+    StartWithWheel({1, 1, 1, 1});
+    game.Get<IUIService>().OpenScreen(ScreenIds::Roulette);
+    const std::string before = game.TextOf("UI Roulette Screen/Currency Counter/Amount");
+    game.Click("UI Roulette Screen/Spin");
+    game.Run(1);
+    ASSERT_NE(game.TryFind("Spinning"), nullptr);
+    EXPECT_EQ(game.Balance("coins"), std::stoll(before) + 4) << "the prize is the player's once drawn";
+    EXPECT_EQ(game.TextOf("UI Roulette Screen/Currency Counter/Amount"), before)
+        << "but is not given away while the wheel turns";
+
+    ASSERT_TRUE(game.RunUntil([&] { return !game.TryFind("Spinning"); }));
+    game.Run(2);
+    EXPECT_EQ(game.TextOf("UI Roulette Screen/Currency Counter/Amount"), std::to_string(game.Balance("coins")));
+}
+
 TEST_F(TimedOffers, ClosingInMidSpinGivesThePrizeOnce)
 {
     StartWithWheel({1, 1, 1, 1});
