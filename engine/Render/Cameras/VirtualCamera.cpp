@@ -1,5 +1,6 @@
 #include "engine/Render/Cameras/VirtualCamera.h"
 
+#include "engine/Core/Time.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Scene/Linker.h"
@@ -18,8 +19,7 @@ void VirtualCamera::Describe(Fields& fields)
     fields("priority", priority)("blendTime", blendTime)("follow", follow)("subject", subject);
     fields("lookAt", lookAt)("lookOffset", lookOffset);
     fields("offset", _offset)("aim", _aim)("tilt", _tilt)("pitchRange", _pitchRange)("damping", _damping);
-    fields("snapDistance", _snapDistance)("radius", _radius)("recovery", _recovery)("caution", _caution)("descent",
-                                                                                                         _descent);
+    fields("snapSpeed", _snapSpeed)("radius", _radius)("recovery", _recovery)("caution", _caution)("descent", _descent);
     fields("approach", _approach);
     lens.Describe(fields);
 }
@@ -35,7 +35,7 @@ void VirtualCamera::OnDeactivate()
     std::erase(_stage->virtualCameras, this);
 }
 
-/// The eye keeps its distance and pitch wherever it can. Only the level's shape moves it: one sweep from the target
+/// The eye keeps its distance and pitch wherever it can. Only the level's shape moves it: one sweep from the pivot
 /// out to where the eye would be brings it in, and it eases back out once the way is clear. All else that comes
 /// between is faded by the renderer, and never moves the eye.
 void VirtualCamera::Track(float seconds)
@@ -93,7 +93,7 @@ float VirtualCamera::PitchToKeep(Vec3 toAim) const
 bool VirtualCamera::Trail(Vec3 target, float seconds)
 {
     const std::optional<Vec3> last = std::exchange(_lastTarget, target);
-    if (!last || glm::distance(*last, target) > _snapDistance)
+    if (!last || glm::distance(*last, target) > _snapSpeed * std::max(seconds, Time::FixedStep))
     {
         _lag = Vec3(0);
         return true;
@@ -110,23 +110,22 @@ bool VirtualCamera::Trail(Vec3 target, float seconds)
 /// Never further than the room there is, so that the eye is never inside the level. A wall that comes near the way is
 /// approached quickly but smoothly, before it is in the way; once the way is clear the eye eases back out gently, so
 /// that a pillar passing by does not pull the view about.
-float VirtualCamera::Reach(Vec3 target, Vec3 direction, float length, bool cut, float seconds)
+float VirtualCamera::Reach(Vec3 pivot, Vec3 direction, float length, bool cut, float seconds)
 {
-    const float room = Room(target, direction, length, _radius);
+    const float room = Room(pivot, direction, length, _radius);
     if (cut)
         return _reach = room;
     // A wider probe that is in the level from the start, the floor under a low view say, says nothing of what nears.
-    const float near = Room(target, direction, length, _radius + _caution);
+    const float near = Room(pivot, direction, length, _radius + _caution);
     const float wanted = near > 0 ? std::min(room, near) : room;
     const float rate = wanted < _reach ? _approach : _recovery;
     _reach = std::min(room, glm::mix(_reach, wanted, Smoothing(rate, seconds)));
     return _reach;
 }
 
-float VirtualCamera::Room(Vec3 target, Vec3 direction, float length, float radius) const
+float VirtualCamera::Room(Vec3 pivot, Vec3 direction, float length, float radius) const
 {
-    const std::optional<Hit> wall =
-        _physics->Collision().Sweep({target, radius}, direction, length, Layers::CameraStop);
+    const std::optional<Hit> wall = _physics->Collision().Sweep({pivot, radius}, direction, length, Layers::CameraStop);
     return wall ? wall->distance : length;
 }
 

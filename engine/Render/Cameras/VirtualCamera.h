@@ -44,11 +44,12 @@ private:
     /// Degrees by which the view looks further down than at rest, so that the point aimed at stays where it is seen at
     /// rest while the view trails the target or has come in close to it; `toAim` is the way to it in the boom's frame.
     float PitchToKeep(Vec3 toAim) const;
+    /// The point that the eye is placed from: the target, but for a fall.
     Vec3 Pivot(Vec3 target, bool cut, float seconds);
-    /// How far from the target the eye may be, up to `length`.
-    float Reach(Vec3 target, Vec3 direction, float length, bool cut, float seconds);
-    /// How far a sphere of that radius goes from the target that way before it meets the level.
-    float Room(Vec3 target, Vec3 direction, float length, float radius) const;
+    /// How far from the pivot the eye may be, up to `length`.
+    float Reach(Vec3 pivot, Vec3 direction, float length, bool cut, float seconds);
+    /// How far a sphere of that radius goes from the pivot that way before it meets the level.
+    float Room(Vec3 pivot, Vec3 direction, float length, float radius) const;
 
     /// From the followed target, in its frame, and the degrees by which the view looks further down than it does.
     Vec3 _offset{0, 1, -6};
@@ -59,8 +60,8 @@ private:
     Vec2 _pitchRange{-30, 70};
     /// Seconds that the camera trails the target by, along each of the world's axes.
     Vec3 _damping{0};
-    /// A target that moves further than this in a frame has been teleported, and the camera goes with it.
-    float _snapDistance = 8;
+    /// Metres a second: a target that moves faster than this has been teleported, and the camera goes with it.
+    float _snapSpeed = 60;
     /// The room it keeps from the level's shape, and the rate at which it backs out again once the way is clear.
     float _radius = 0.35f;
     float _recovery = 4;

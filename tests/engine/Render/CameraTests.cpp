@@ -72,9 +72,11 @@ TEST_F(Cameras, AFollowerKeepsASteadyDistanceOverUnevenFramesAndGoesAlongWithATe
             ASSERT_NEAR(target.Position().z - eye.Position().z, 6 + 7 * 0.2f, 1e-3f);
         }
     }
-    target.SetPosition({0, 0, 500});
+    // A few metres in a frame is no run but a teleport, which leaves no lag to swing the view about afterwards.
+    rig.frameSeconds = 1.0 / 60;
+    target.SetPosition(target.Position() + Axis::Forward * 3.0f);
     rig.Frames();
-    EXPECT_FLOAT_EQ(eye.Position().z, 494);
+    EXPECT_NEAR(eye.Position().z, target.Position().z - 6, 1e-3f);
 }
 
 TEST_F(Cameras, AFollowerThatTrailsAFallingTargetLooksDownAfterIt)
