@@ -114,21 +114,22 @@ TEST_F(TimedOffers, AClockSetBackAYearLocksTheDailyBonusAndTheGiftsForThatDayOnl
 {
     game.asksForDailyBonus = true;
     Start();
-    ShopGift& gift = *game.Get<ShopRegistry>().IdShopGiftMap.at("gems");
+    // The registry is made anew with each start.
+    const auto gift = [&]() -> ShopGift& { return *game.Get<ShopRegistry>().IdShopGiftMap.at("gems"); };
     game.Click("UI Daily Bonus Screen/Claim");
     game.Get<IUIService>().CloseAllNonHUDScreens();
     DismissSkin();
-    game.Send(ClaimShopGiftCommand{gift});
+    game.Send(ClaimShopGiftCommand{gift()});
     game.WatchAd();
-    ASSERT_FALSE(gift.Available.Value());
+    ASSERT_FALSE(gift().Available.Value());
 
     const DateTime played = game.calendar.now;
     RestartOn(played.AddDays(-365));
     EXPECT_FALSE(game.IsOpen(ScreenIds::DailyBonus));
-    EXPECT_FALSE(gift.Available.Value());
+    EXPECT_FALSE(gift().Available.Value());
     RestartOn(played.AddDays(-364));
     EXPECT_TRUE(game.IsOpen(ScreenIds::DailyBonus));
-    EXPECT_TRUE(game.Get<ShopRegistry>().IdShopGiftMap.at("gems")->Available.Value());
+    EXPECT_TRUE(gift().Available.Value());
 }
 
 TEST_F(TimedOffers, TheGiftsCountDownTheHoursThatReallyRemainOnTheDaysThatTheClocksChange)
