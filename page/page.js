@@ -161,7 +161,8 @@ async function launch(page) {
     const code = fetch(script.name).then((response) => bar.read(response));
     const pack = fetch(assets.name).then((response) => bar.read(response)).then((blob) => blob.arrayBuffer());
     const downloaded = Promise.all([compiled, code, pack]);
-    const soundPack = whenSoundsAreWanted(page).then(() => fetch(sounds.name)).then((response) => checked(response).arrayBuffer());
+    const soundPack = whenSoundsAreWanted(page).then(() => fetch(sounds.name))
+        .then((response) => checked(response).arrayBuffer());
     // Its failure is told once the game runs.
     soundPack.catch(() => {});
 
