@@ -191,7 +191,8 @@ async function launch(page) {
     const scriptCode = await code.catch(() => null);
     if (!scriptCode) return;
     await runScript(new Blob([scriptCode], { type: 'text/javascript' }));
-    soundPack.then((bytes) => unpack(bytes, '/assets'), (error) => {
+    // A finger may have fetched them before the game had its memory.
+    page.started.then(() => soundPack).then((bytes) => unpack(bytes, '/assets'), (error) => {
         console.error(error);
         page.tell('sounds');
     });
