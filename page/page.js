@@ -170,29 +170,38 @@ async function launch(page) {
     const code = fetch(script.name).then((response) => bar.read(response));
     const pack = fetch(assets.name).then((response) => bar.read(response)).then((blob) => blob.arrayBuffer());
     const downloaded = Promise.all([compiled, code, pack]);
-    const soundPack = whenSoundsAreWanted(page).then(() => fetch(sounds.name)).then((response) => checked(response).arrayBuffer());
+    const soundPack = whenSoundsAreWanted(page).then(() => fetch(sounds.name))
+        .then((response) => checked(response).arrayBuffer());
     // Its failure is told once the game runs.
     soundPack.catch(() => {});
 
     if (!('WebGL2RenderingContext' in window)) return page.stop('graphics');
-    if (!(await downloaded.catch(console.error))) return page.stop('download');
-    bar.setStarting();
+    downloaded.then(() => bar.setStarting(), (error) => {
+        console.error(error);
+        page.stop('download');
+    });
 
     Module.arrivingFiles = sounds.files;
     Module.instantiateWasm = (imports, receive) => {
         compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
-            .catch(Module.onAbort);
+            .catch((error) => downloaded.then(() => Module.onAbort(error), () => {}));
         return {};
     };
+    // The files are written once the program has its memory, which may well be before the last of them has come.
     Module.preRun = [() => {
         addRunDependency('assets');
         pack.then((bytes) => {
             unpack(bytes, '/assets');
             removeRunDependency('assets');
-        });
+        }, () => {});
     }];
-    await runScript(new Blob([await code], { type: 'text/javascript' }));
-    soundPack.then((bytes) => unpack(bytes, '/assets'), (error) => {
+    // The script is small and comes first, so it is ready to go while the program is still on its way. A failed
+    // download has been told above.
+    const scriptCode = await code.catch(() => null);
+    if (!scriptCode) return;
+    await runScript(new Blob([scriptCode], { type: 'text/javascript' }));
+    // A finger may have fetched them before the game had its memory.
+    page.started.then(() => soundPack).then((bytes) => unpack(bytes, '/assets'), (error) => {
         console.error(error);
         page.tell('sounds');
     });

@@ -29,7 +29,7 @@ def pack(files, folder):
 
 
 def split_assets(folder):
-    """What the game starts on, and the sounds. A sound's recipe stays behind: the game plays what the build rendered."""
+    """What the game starts on, and the sounds. A sound's recipe stays behind, as the game plays what the build made."""
     files = sorted(path for path in folder.rglob("*") if path.is_file())
     is_sound = lambda path: path.parent == folder / "Sounds"
     return ([path for path in files if not is_sound(path)],

@@ -99,6 +99,7 @@ Vec2 Audio::GainsOf(const Playback& playback) const
 
 void Audio::SetPaused(bool isPaused)
 {
+    _isPaused = isPaused;
     if (_speaker)
         _speaker->SetPaused(isPaused);
 }
@@ -114,7 +115,8 @@ void Audio::Update(float realDelta)
             channel.remaining -= realDelta;
         if (!channel.playback.loop && channel.remaining <= Lag)
             channel.voice = 0;
-        if (channel.awaited)
+        // A sound started now would not be paused with the others.
+        if (channel.awaited && !_isPaused)
             StartAwaited(index);
 
         if (_speaker && channel.IsFree())

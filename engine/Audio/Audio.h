@@ -86,6 +86,7 @@ private:
     std::vector<Channel> _channels;
     std::unordered_map<const AudioClip*, std::unique_ptr<AudioClip>> _arrived;
     std::uint64_t _lastVoice = 0;
+    bool _isPaused = false;
     Pose _listener;
     Signal<AudioClip, Playback> _onPlayed;
 };

@@ -21,8 +21,8 @@ const upright = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3 };
  */
 function watchVisit() {
     const visit = (window.visit = { moves: [], tasks: [] });
-    new PerformanceObserver((list) => visit.tasks.push(...list.getEntries().map((task) => [Math.round(task.startTime), Math.round(task.duration)])))
-        .observe({ type: 'longtask', buffered: true });
+    const noteTasks = (list) => visit.tasks.push(...list.getEntries().map((task) => [task.startTime, task.duration].map(Math.round)));
+    new PerformanceObserver(noteTasks).observe({ type: 'longtask', buffered: true });
     const element = (id) => document.getElementById(id);
     const game = () => window.Module?.page?.game;
     let bar, lastAccept;
@@ -74,15 +74,16 @@ test('a first visit on a slow line can be played before its sounds have come, an
     const visit = await phone.until('the first tap', () => phone.page.evaluate(() => window.visit.firstTap && window.visit));
     const download = await phone.page.evaluate(timesOfDownload);
     // Only the program and the assets count: the icon of the tab may be asked for again at any time.
-    const downloaded = Math.max(...Object.entries(download.files).filter(([name]) => !/^Icon\./.test(name)).map(([, end]) => end));
+    const ends = Object.entries(download.files).filter(([name]) => !/^Icon\./.test(name)).map(([, end]) => end);
+    const downloaded = Math.max(...ends);
     const shown = pictures.map((picture) => ({ ...picture, time: picture.time * 1000 - download.timeOrigin }));
     // Counted in the page's frames, which show only what its thread has done: the light that sweeps the full bar while
     // the game starts moves even while that thread is busy, and is not counted.
     const still = longestStill(visit.moves, download.firstPicture, visit.firstTap);
 
     const seconds = (milliseconds) => `${(milliseconds / 1000).toFixed(2)} s`;
-    t.diagnostic(`first picture ${seconds(download.firstPicture)}, download done ${seconds(downloaded)}, game on screen ` +
-        `${seconds(visit.onScreen)}, first tap ${seconds(visit.firstTap)}, longest still ${seconds(still)}`);
+    t.diagnostic(`first picture ${seconds(download.firstPicture)}, download done ${seconds(downloaded)} but for the ` +
+        `sounds, game on screen ${seconds(visit.onScreen)}, first tap ${seconds(visit.firstTap)}, longest still ${seconds(still)}`);
     t.diagnostic(`long tasks [start, length] in ms: ${JSON.stringify(visit.tasks)}`);
     // Timings are told, not asserted: they are those of a machine that may be busy with other things.
     for (const [name, time] of [['loading-half-way', visit.halfWay], ['loading-starting', visit.starting + 400],

@@ -153,12 +153,21 @@ TEST(Speaker, ASoundStillOnItsWayIsSkippedButALoopOfItStartsOnceItHasCome)
     EXPECT_FALSE(audio.IsPlaying(audio.Play(glider)));
     const Voice loop = audio.Play(glider, {.loop = true});
     EXPECT_TRUE(audio.IsPlaying(loop));
-    const auto awhile = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-    Testing::StepUntil(step, [&] { return std::chrono::steady_clock::now() > awhile; });
+    const auto stepAWhile = [&]
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        Testing::StepUntil(step, [&] { return std::chrono::steady_clock::now() > end; });
+    };
+    stepAWhile();
     EXPECT_GT(std::filesystem::file_size(output), 0u);
     EXPECT_EQ(loudest(), 0);
 
+    // Coming while the game is paused, it waits for the game to go on.
+    audio.SetPaused(true);
     std::filesystem::copy_file(AssetsFolder() / "Sounds/Glider.wav", folder.Path() / "assets/Sounds/Glider.wav");
+    stepAWhile();
+    EXPECT_EQ(loudest(), 0);
+    audio.SetPaused(false);
     EXPECT_TRUE(Testing::StepUntil(step, [&] { return loudest() > 1000; }));
     EXPECT_TRUE(audio.IsPlaying(loop));
 }
