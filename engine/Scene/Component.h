@@ -114,16 +114,16 @@ private:
     auto Guarded(Listener listener)
     {
         return [this, listener = std::move(listener)](const auto&... arguments) mutable
-        {
-            CallGuarded(
-                [&]
-                {
-                    if constexpr (std::is_invocable_v<Listener&, decltype(arguments)...>)
-                        listener(arguments...);
-                    else
-                        listener();
-                });
-        };
+        { CallGuarded([&] { Call(listener, arguments...); }); };
+    }
+    /// A listener may leave out what its signal passes.
+    template <class Listener, class... Arguments>
+    static void Call(Listener& listener, const Arguments&... arguments)
+    {
+        if constexpr (std::is_invocable_v<Listener&, const Arguments&...>)
+            listener(arguments...);
+        else
+            listener();
     }
     void CallGuarded(const std::function<void()>& call);
 

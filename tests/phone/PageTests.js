@@ -135,6 +135,9 @@ test('a second visit asks again only for the page, and takes every other file fr
     for (let visit = 0; visit < 2; ++visit) {
         await phone.page.reload();
         await phone.reach('Accept');
+        // The sounds are fetched once the started page is idle: a visit that left before would leave them to the next.
+        await phone.until('the sounds', () => phone.page.evaluate(() =>
+            performance.getEntriesByType('resource').some((entry) => entry.name.includes('/sounds.'))));
     }
     const [page, files] = await phone.page.evaluate(() => [performance.getEntriesByType('navigation')[0].toJSON(),
         performance.getEntriesByType('resource').filter((entry) => entry.name.startsWith(location.origin))
