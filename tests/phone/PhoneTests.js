@@ -141,3 +141,4 @@ test('refused storage is told, and the game can be played all the same', async (
     await phone.tap('Accept');
     await phone.reach('Skip Cutscene');
 });
+require('./ScreenTests');
