@@ -3,6 +3,7 @@
 #include "bench/Process.h"
 #include "engine/Character/CharacterActor.h"
 #include "engine/Device/Window.h"
+#include "engine/Render/Renderer.h"
 #include "framework/Ads/Data/AdsModel.h"
 #include "framework/Infrastructure/Configuration.h"
 #include "game/Bots/ParkourFollowBot.h"
@@ -41,6 +42,8 @@ MeteredGame::MeteredGame(Window* window, IStorage* storage)
       _window(window)
 {
     ConfigureRun(*this, R"({"startCutsceneActive": false})");
+    // The world is measured at the window's full size, which no slow frame may lower.
+    Get<Renderer>().resolution.settings = {};
     aroundFrame = [this](const std::function<void()>& frame)
     {
         Charge(frame);

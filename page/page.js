@@ -5,7 +5,7 @@ const element = (id) => document.getElementById(id);
 
 class Page {
     language = (navigator.language || 'en').split('-')[0].toLowerCase();
-    /** The running game: `setHidden(isHidden)` and `inspect(objectName)`. */
+    /** The running game: `setHidden(isHidden)`, `inspect(objectName)` and `measure()`. */
     game = null;
     #settleStarted;
     /** Settled once the game runs. */

@@ -38,6 +38,13 @@ vec4 pixelAt(ivec2 offset)
     return texelFetch(picture, clamp(ivec2(gl_FragCoord.xy) + offset, ivec2(0), last), 0);
 }
 
+#ifdef STRETCH
+// A picture smaller than the target is blended up to it: a draw costs a software renderer less than a scaled copy.
+void main()
+{
+    pixel = at(vPlace);
+}
+#else
 void main()
 {
     vec4 middle = pixelAt(ivec2(0));
@@ -76,4 +83,5 @@ void main()
     float w = weight(wide);
     pixel = w < darkest || w > brightest ? near : wide;
 }
+#endif
 #endif

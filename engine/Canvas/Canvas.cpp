@@ -66,9 +66,10 @@ float Canvas::Scale() const
 {
     if (_mode == Mode::World)
         return 1;
+    const Screen& screen = _system->GetScreen();
     const auto longSideFirst = [](Vec2 size) { return size.x >= size.y ? size : Vec2(size.y, size.x); };
-    const Vec2 scales = longSideFirst(_system->GetScreen().safeArea.Size()) / longSideFirst(_referenceResolution);
-    return std::min(scales.x, scales.y);
+    const Vec2 scales = longSideFirst(screen.safeArea.Size()) / longSideFirst(_referenceResolution);
+    return std::max(std::min(scales.x, scales.y), _system->Settings().leastPointsPerUnit * screen.density);
 }
 
 Mat4 Canvas::ToWorld() const

@@ -38,7 +38,8 @@ public:
     int SortOrder() const { return _sortOrder; }
     const Camera* GetCamera() const { return _camera.Get(); }
     void SetCamera(Camera& camera);
-    /// The whole of this size is always on the screen, turned with it, and the canvas is longer on one side.
+    /// The whole of this size is on the screen, turned with it, and the canvas is longer on one side; only a screen too
+    /// small for the settings' least points to a unit shows less.
     void SetReferenceResolution(Vec2 size);
     bool ReceivesPointer() const { return _receivesPointer; }
     void SetReceivesPointer(bool receives) { _receivesPointer = receives; }

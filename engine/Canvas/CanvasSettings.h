@@ -19,6 +19,10 @@ struct CanvasSettings
     Color meshOutline{0, 0, 0, 1};
     /// Canvas units that a press must travel to become a drag.
     float dragThreshold = 18;
+    /// Points that a canvas unit of a screen takes at the least, however small the screen, so that its text can still
+    /// be read and its buttons met by a finger. Where the screen is too small for that, less than the whole reference
+    /// resolution is on it.
+    float leastPointsPerUnit = 0;
 
     void Describe(Fields& fields);
 };

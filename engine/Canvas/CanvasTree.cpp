@@ -105,6 +105,23 @@ void CanvasTree::Paint(const CanvasNode& node, CanvasBatch& batch)
     brush = outer;
 }
 
+void CanvasTree::ForEachShown(const CanvasNode& node, const Affine& outer, Area window, float alpha,
+                              const ShownVisit& visit)
+{
+    const Affine transform = outer * node.rect->ToParent() * node.rect->flourish;
+    if (node.group)
+        alpha *= node.group->Alpha();
+    if (alpha <= 0 || std::abs(transform.Determinant()) <= LeastScale)
+        return;
+    const Area area = Area::Around(Vec2(0), node.rect->_size);
+    if (!transform.Bounds(area).Intersection(window).IsEmpty())
+        visit(node, transform, window);
+    if (node.mask)
+        window = window.Intersection(transform.Bounds(node.mask->Window(area)));
+    if (!window.IsEmpty())
+        node.ForEachChild([&](const CanvasNode& child) { ForEachShown(child, transform, window, alpha, visit); });
+}
+
 void CanvasTree::CollectWorldHiders(std::vector<Area>& areas) const
 {
     for (const CanvasNode& node : _nodes)

@@ -8,7 +8,11 @@ namespace Engine
 Screen Screen::Of(const Window& window)
 {
     const SafeArea safe = window.GetSafeArea();
-    return {.size = window.PixelSize(), .safeArea = {safe.min, safe.max}};
+    const glm::ivec2 pixels = window.PixelSize();
+    const int points = window.PointSize().y;
+    return {.size = pixels,
+            .safeArea = {safe.min, safe.max},
+            .density = points > 0 ? static_cast<float>(pixels.y) / static_cast<float>(points) : 1};
 }
 
 } // namespace Engine

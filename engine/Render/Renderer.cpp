@@ -39,6 +39,8 @@ Renderer::Renderer(Assets& assets, const Time& time, const Window* window) : _ti
 {
     if (const Asset<Environment> authored = assets.Find<Environment>(Environment::Path))
         environment = *authored;
+    if (const Asset<ResolutionSettings> authored = assets.Find<ResolutionSettings>(ResolutionSettings::Path))
+        resolution.settings = *authored;
     if (window)
         _painter = std::make_unique<Painter>(assets);
 }
@@ -79,6 +81,9 @@ void Renderer::DrawWindow(glm::ivec2 size)
     Gpu& gpu = _painter->gpu;
     const std::int64_t callsBefore = gpu.DrawCalls();
     FrameStarted.Emit(gpu);
+    // Only a frame that draws the world tells how long the world takes, and a hurried one runs several frames.
+    if (MainCamera() && !hurried && PaintsWorld(size))
+        resolution.Observe(_time.realDelta, size);
 
     gpu.SetWindowTarget(size);
     if (const Camera* camera = MainCamera())
@@ -99,21 +104,27 @@ void Renderer::DrawWindow(glm::ivec2 size)
     _drawCalls = static_cast<int>(gpu.DrawCalls() - callsBefore);
 }
 
+bool Renderer::PaintsWorld(glm::ivec2 size)
+{
+    return !worldHidden && !(worldStill && _painter->HasKept(resolution.WorldSize(size)));
+}
+
 void Renderer::ShowWorld(const Camera& camera, glm::ivec2 size)
 {
     Gpu& gpu = _painter->gpu;
+    const glm::ivec2 worldSize = resolution.WorldSize(size);
     if (!worldStill)
     {
-        const RenderTarget& world = PaintWorld(camera, size);
+        const RenderTarget& world = PaintWorld(camera, worldSize);
         gpu.SetWindowTarget(size);
         _painter->Present(world);
         return;
     }
-    const RenderTarget* kept = _painter->Kept(size);
+    const RenderTarget* kept = _painter->Kept(worldSize);
     if (kept == nullptr)
-        kept = &_painter->Keep(PaintWorld(camera, size));
+        kept = &_painter->Keep(PaintWorld(camera, worldSize));
     gpu.SetWindowTarget(size);
-    gpu.Resolve(*kept);
+    _painter->Show(*kept);
 }
 
 const RenderTarget& Renderer::PaintWorld(const Camera& camera, glm::ivec2 size)
@@ -121,7 +132,7 @@ const RenderTarget& Renderer::PaintWorld(const Camera& camera, glm::ivec2 size)
     const CameraView view = camera.View(size);
     Gather(_list, stage, stage.offstage, false, view.pose.rotation);
     debug.AddSplats(view, _list.splats);
-    const RenderTarget& surface = _painter->PaintWorld(_list, view, environment, camera.background, _time.now);
+    const RenderTarget& surface = _painter->PaintWorld(_list, view, environment, camera.background, _time.now, size);
     WorldDrawn.Emit(_painter->gpu, view);
     return surface;
 }

@@ -8,6 +8,7 @@
 #include "engine/Render/Environment.h"
 #include "engine/Render/Gpu/RenderTarget.h"
 #include "engine/Render/ModelFraming.h"
+#include "engine/Render/Resolution.h"
 #include "engine/Render/ShaderCollection.h"
 #include "engine/Render/Stage.h"
 
@@ -33,6 +34,8 @@ public:
     Environment environment;
     DebugDraw debug;
     Stage stage;
+    /// The size at which the world is drawn, before it is stretched over the window.
+    Resolution resolution;
     /// Skips drawing while nobody is looking.
     bool suspended = false;
     /// Set from `FrameStarted` for a frame in which something drawn over the world hides all of the window: the base
@@ -90,6 +93,8 @@ public:
 
 private:
     void DrawWindow(glm::ivec2 size);
+    /// Whether the world will be drawn anew in this frame.
+    bool PaintsWorld(glm::ivec2 size);
     const RenderTarget& PaintWorld(const Camera& camera, glm::ivec2 size);
     void ShowWorld(const Camera& camera, glm::ivec2 size);
     void PaintAlone(const Pose& origin, const ModelFraming& framing, RenderTarget& target, RenderTarget::Kind surface);

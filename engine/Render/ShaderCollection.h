@@ -23,7 +23,8 @@ enum class Shader
     Sea,
     Splat,
     Smooth,
-    SmoothMark
+    SmoothMark,
+    Stretch
 };
 
 constexpr auto EnumNames(Shader)
@@ -43,7 +44,8 @@ constexpr auto EnumNames(Shader)
                                             {Sea, "Sea"},
                                             {Splat, "Splat"},
                                             {Smooth, "Smooth"},
-                                            {SmoothMark, "SmoothMark"}});
+                                            {SmoothMark, "SmoothMark"},
+                                            {Stretch, "Stretch"}});
 }
 
 /// Shaders to build behind a loading screen, so that play does not stall on their first use.

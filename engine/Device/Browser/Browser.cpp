@@ -29,6 +29,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* InspectSession(BrowserSession* sessi
     return session->Report(objectName);
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE const char* MeasureSession(BrowserSession* session)
+{
+    return session->Measure();
+}
+
 void StartInBrowser(const std::string& title, const std::function<void(Application&)>& launch)
 {
     try

@@ -75,6 +75,12 @@ const char* BrowserSession::Report(std::string_view objectName)
     return _report.c_str();
 }
 
+const char* BrowserSession::Measure()
+{
+    _report = MeasureInterface(_application).Dump();
+    return _report.c_str();
+}
+
 void BrowserSession::PumpEvents()
 {
     _application.Get<World>().Guarded("Window events", [&] { _events.Pump(); });

@@ -26,6 +26,8 @@ public:
 
     /// The answer of `Inspect` as text, valid until the next.
     const char* Report(std::string_view objectName);
+    /// The answer of `MeasureInterface` likewise.
+    const char* Measure();
 
 private:
     void PumpEvents();

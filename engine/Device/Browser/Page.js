@@ -83,6 +83,7 @@ mergeInto(LibraryManager.library, {
                 _free(text);
                 return JSON.parse(report);
             },
+            measure: () => JSON.parse(UTF8ToString(_MeasureSession(session))),
         });
     },
 

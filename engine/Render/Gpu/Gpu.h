@@ -36,9 +36,19 @@ struct DrawState
 class Gpu
 {
 public:
+    /// A target as it was bound, to come back to.
+    struct Binding
+    {
+        unsigned framebuffer = 0;
+        glm::ivec2 size{0};
+        bool hasDepth = false;
+    };
+
     /// Where the next draws go.
     void SetTarget(const RenderTarget& target);
     void SetWindowTarget(glm::ivec2 size);
+    Binding CurrentTarget() const { return {_framebuffer, _targetSize, _targetHasDepth}; }
+    void SetTarget(const Binding& binding) { Bind(binding.framebuffer, binding.size, binding.hasDepth); }
     glm::ivec2 TargetSize() const { return _targetSize; }
     bool TargetHasDepth() const { return _targetHasDepth; }
 

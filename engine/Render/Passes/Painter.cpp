@@ -17,11 +17,11 @@ constexpr int LargestIcon = 256;
 } // namespace
 
 const RenderTarget& Painter::PaintWorld(DrawList& list, const CameraView& view, const Environment& environment,
-                                        std::optional<Color> background, double time)
+                                        std::optional<Color> background, double time, glm::ivec2 size)
 {
     Measure(list.models);
     const MeshPass::Setting setting{view, environment, time, &_shadows};
-    const RenderTarget& surface = SurfaceLikeTarget(RenderTarget::Kind::ColorAndDepth);
+    const RenderTarget& surface = Surface(RenderTarget::Kind::ColorAndDepth, size);
     _shadows.Aim(view, environment.lighting);
     gpu.SetTarget(_shadows.target);
     gpu.ClearDepth();
@@ -46,7 +46,7 @@ const RenderTarget& Painter::PaintAlone(DrawList& list, const CameraView& view, 
     const MeshDetail detail = gpu.TargetSize().y <= LargestIcon ? MeshDetail::Normal : MeshDetail::Fine;
     const MeshPass::Setting setting{view, environment, time, nullptr, detail};
 
-    const RenderTarget& surface = SurfaceLikeTarget(kind);
+    const RenderTarget& surface = Surface(kind, gpu.TargetSize());
     Begin(surface, Color().WithAlpha(0));
     _meshPass.DrawOpaque(list.models, setting);
     _meshPass.DrawTransparent(setting);
@@ -66,12 +66,11 @@ void Painter::Measure(std::span<Model> models)
     }
 }
 
-const RenderTarget& Painter::SurfaceLikeTarget(RenderTarget::Kind kind)
+const RenderTarget& Painter::Surface(RenderTarget::Kind kind, glm::ivec2 size)
 {
-    const glm::ivec2 size = gpu.TargetSize();
     auto surface =
         std::find_if(_surfaces.begin(), _surfaces.end(),
-                     [&](const Surface& known) { return known.target.Size() == size && known.kind == kind; });
+                     [&](const KnownSurface& known) { return known.target.Size() == size && known.kind == kind; });
     if (surface == _surfaces.end())
         surface = _surfaces.insert(surface, {RenderTarget(size, kind), kind});
     surface->idleFrames = 0;
@@ -86,10 +85,30 @@ void Painter::Begin(const RenderTarget& surface, Color background)
 
 void Painter::Present(const RenderTarget& surface)
 {
-    if (surface.HasTexture())
+    if (!surface.HasTexture())
+        gpu.Resolve(surface);
+    else if (surface.Size() == gpu.TargetSize())
         _smoothPass.Draw(gpu, shaders, surface.GetTexture());
     else
-        gpu.Resolve(surface);
+    {
+        // The stairs are as wide as the surface's pixels, so it is smoothed at its own size, and then blended up.
+        const Gpu::Binding target = gpu.CurrentTarget();
+        if (!_smoothed || _smoothed->Size() != surface.Size())
+            _smoothed.emplace(surface.Size(), RenderTarget::Kind::ColorAndDepth);
+        _smoothedUsed = true;
+        gpu.SetTarget(*_smoothed);
+        _smoothPass.Draw(gpu, shaders, surface.GetTexture());
+        gpu.SetTarget(target);
+        Show(*_smoothed);
+    }
+}
+
+void Painter::Show(const RenderTarget& picture)
+{
+    if (picture.Size() == gpu.TargetSize())
+        gpu.Resolve(picture);
+    else
+        _smoothPass.Stretch(gpu, shaders, picture.GetTexture());
 }
 
 const RenderTarget& Painter::Keep(const RenderTarget& surface)
@@ -113,10 +132,12 @@ void Painter::EndFrame()
     meshes.EndFrame();
     if (!std::exchange(_keptShown, false))
         _kept.reset();
+    if (!std::exchange(_smoothedUsed, false))
+        _smoothed.reset();
     // Surfaces are large, and a window being resized wants a new one every frame.
-    for (Surface& surface : _surfaces)
+    for (KnownSurface& surface : _surfaces)
         ++surface.idleFrames;
-    _surfaces.remove_if([](const Surface& surface) { return surface.idleFrames > 1; });
+    _surfaces.remove_if([](const KnownSurface& surface) { return surface.idleFrames > 1; });
 }
 
 } // namespace Engine

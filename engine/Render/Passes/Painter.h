@@ -21,20 +21,24 @@ class Painter
 public:
     explicit Painter(const Assets& assets) : shaders(assets) {}
 
-    /// Both paint on a surface of the present target's size, leave it as the target, and return it for `Present`. A
-    /// `background` takes the place of the sky.
+    /// Both leave the surface that they paint on as the target, and return it for `Present`. This one paints on a
+    /// surface of that size. A `background` takes the place of the sky.
     const RenderTarget& PaintWorld(DrawList& list, const CameraView& view, const Environment& environment,
-                                   std::optional<Color> background, double time);
-    /// Lit from over the viewer's shoulder, with no shadows, fog or background, on a surface of that `kind`.
+                                   std::optional<Color> background, double time, glm::ivec2 size);
+    /// This one paints on a surface of the present target's size, lit from over the viewer's shoulder, with no shadows,
+    /// fog or background, on a surface of that `kind`.
     const RenderTarget& PaintAlone(DrawList& list, const CameraView& view, Environment environment, double time,
                                    RenderTarget::Kind kind);
 
-    /// Puts the picture of a surface from above onto the target, which is of its size.
+    /// Puts the picture of a surface from above onto the target, stretched over it if that is larger.
     void Present(const RenderTarget& surface);
+    /// Puts a picture that has been presented once onto the target, stretched over it if that is larger.
+    void Show(const RenderTarget& picture);
     /// Presents the surface on a target of its own, which is kept until a frame passes without a call to `Kept`.
     const RenderTarget& Keep(const RenderTarget& surface);
     /// The picture kept in the frame before, if it is of that size.
     const RenderTarget* Kept(glm::ivec2 size);
+    bool HasKept(glm::ivec2 size) const { return _kept && _kept->Size() == size; }
 
     void EndFrame();
 
@@ -43,7 +47,7 @@ public:
     MeshCache meshes;
 
 private:
-    struct Surface
+    struct KnownSurface
     {
         RenderTarget target;
         RenderTarget::Kind kind;
@@ -51,7 +55,7 @@ private:
     };
 
     void Measure(std::span<Model> models);
-    const RenderTarget& SurfaceLikeTarget(RenderTarget::Kind kind);
+    const RenderTarget& Surface(RenderTarget::Kind kind, glm::ivec2 size);
     void Begin(const RenderTarget& surface, Color background);
 
     MeshPass _meshPass{gpu, shaders, meshes};
@@ -59,8 +63,11 @@ private:
     SmoothPass _smoothPass;
     SplatPass _splatPass;
     ShadowMap _shadows;
-    std::list<Surface> _surfaces;
+    std::list<KnownSurface> _surfaces;
     std::optional<RenderTarget> _kept;
+    /// A surface drawn smaller than its target is smoothed here at its own size before it is stretched.
+    std::optional<RenderTarget> _smoothed;
+    bool _smoothedUsed = false;
     bool _keptShown = false;
 };
 

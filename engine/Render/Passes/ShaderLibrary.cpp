@@ -31,6 +31,8 @@ Variant VariantOf(Shader shader)
         return {"Shaders/Smooth", "Shaders/Smooth"};
     case Shader::SmoothMark:
         return {"Shaders/Smooth", "Shaders/Smooth", "#define MARK\n"};
+    case Shader::Stretch:
+        return {"Shaders/Smooth", "Shaders/Smooth", "#define STRETCH\n"};
     case Shader::Splat:
         return {"Shaders/Splat", "Shaders/Splat"};
     default:

@@ -27,4 +27,12 @@ void SmoothPass::Draw(Gpu& gpu, ShaderLibrary& shaders, const Texture& picture)
     _screen.Draw(gpu);
 }
 
+void SmoothPass::Stretch(Gpu& gpu, ShaderLibrary& shaders, const Texture& picture)
+{
+    picture.Bind();
+    gpu.SetState({});
+    shaders.Use(Shader::Stretch);
+    _screen.Draw(gpu);
+}
+
 } // namespace Engine

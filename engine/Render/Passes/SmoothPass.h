@@ -15,6 +15,8 @@ class SmoothPass
 {
 public:
     void Draw(Gpu& gpu, ShaderLibrary& shaders, const Texture& picture);
+    /// Blends a smaller picture up over all of the target, as it stands.
+    void Stretch(Gpu& gpu, ShaderLibrary& shaders, const Texture& picture);
 
 private:
     ScreenTriangle _screen;

@@ -42,6 +42,20 @@ TEST_F(CanvasLayout, FollowsTheScreensShapeAndKeepsClearOfNotches)
     EXPECT_THAT(Bounds("Dim"), ElementsAre(0, 0, 2400, 1080));
 }
 
+TEST_F(CanvasLayout, AScreenSmallToTheEyeShowsLessOfTheCanvasRatherThanUnitsTooSmallToRead)
+{
+    rig.AddAsset("Settings/Canvas.json", R"({"font": "Fonts/Manrope-ExtraBold", "leastPointsPerUnit": 0.5})");
+    Show(R"({"name": "A", "Rect": {"anchor": "top-left", "size": 100}})");
+
+    canvases.SetScreen({.size = {1920, 1080}});
+    EXPECT_THAT(Bounds("A"), ElementsAre(0, 980, 100, 1080));
+    // A phone held across: 844 x 390 points at three pixels each.
+    canvases.SetScreen({.size = {2532, 1170}, .density = 3});
+    EXPECT_THAT(Bounds("A"), ElementsAre(0, 1020, 150, 1170));
+    canvases.SetScreen({.size = {3840, 2160}, .density = 2});
+    EXPECT_THAT(Bounds("A"), ElementsAre(0, 1960, 200, 2160)) << "a large screen still shows the whole canvas";
+}
+
 TEST_F(CanvasLayout, ARowSharesItsRoomAndClosesUpWhenAChildGoes)
 {
     Show(

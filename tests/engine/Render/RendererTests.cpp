@@ -174,6 +174,25 @@ TEST_F(Drawing, ASlantedEdgeIsSmoothedWhileFlatColourStaysExact)
     EXPECT_EQ(alone.At(1, 1).a, 0);
 }
 
+TEST_F(Drawing, AWorldDrawnSmallerIsStretchedOverTheWholeWindowWithSmoothEdges)
+{
+    const auto count = [](const Picture& picture, auto isCounted)
+    { return std::count_if(picture.pixels.begin(), picture.pixels.end(), isCounted); };
+    const auto isRed = [](const Pixel& pixel) { return pixel.r > 128; };
+    const auto isBetween = [](const Pixel& pixel) { return pixel.r > 40 && pixel.r < 215; };
+    rig.Spawn(R"({"rotation": [0, 0, 30], "MeshRenderer": {"mesh": "Block", "castsShadow": false}})");
+    EXPECT_EQ(Middle(), Red);
+    const Picture whole = renderer.CaptureWindow();
+
+    renderer.resolution.settings.mostPixels = 32 * 32;
+    EXPECT_EQ(Middle(), Red);
+    const Picture stretched = renderer.CaptureWindow();
+    EXPECT_EQ(stretched.At(1, 1), Black);
+    EXPECT_EQ(stretched.At(62, 62), Black);
+    EXPECT_NEAR(count(stretched, isRed), count(whole, isRed), count(whole, isRed) / 5);
+    EXPECT_GE(count(stretched, isBetween), count(whole, isBetween)) << "its edges are no sharper";
+}
+
 TEST_F(Drawing, ACasterOutOfSightShadowsTheGround)
 {
     eye.SetPose({0, 3, 0}, FromEuler({90, 0, 0}));

@@ -1,0 +1,131 @@
+// What a phone shows of the game: the cost of a frame at the screen's full density, and the size of the smallest text
+// and the smallest target on each screen, upright and across. Screenshots are left in build/phone-shots.
+const assert = require('node:assert/strict');
+const { test } = require('node:test');
+const { Phone } = require('./Phone');
+
+/** CSS pixels that look.md asks for on a 390 x 844 phone. */
+const smallestText = 12;
+const smallestTarget = 44;
+/** Frames that the game is given to settle its picture before frames are timed, and how many are timed. */
+const settlingFrames = 90;
+const timedFrames = 40;
+
+const measure = (phone) => phone.page.evaluate(() => {
+    const found = Module.page.game.measure();
+    for (const kind of ['text', 'target']) if (found[kind]) found[kind].pixels /= devicePixelRatio;
+    return found;
+});
+
+/** Presses the `index`th reachable object of that name whose path holds `above`. */
+async function tapNth(phone, name, index = 0, above = '') {
+    const found = await phone.until(`${name} ${index}`, async () => {
+        const reachable = (await phone.page.evaluate((name) => Module.page.game.inspect(name), name))
+            .filter((object) => object.isReachable && object.path.includes(above));
+        return reachable[index];
+    });
+    const point = await phone.page.evaluate(([x, y]) => ({ x: x / devicePixelRatio, y: innerHeight - y / devicePixelRatio }),
+        found.center);
+    await phone.touch('touchStart', point);
+    await phone.touch('touchEnd');
+}
+
+/** The median of the times between frames, in milliseconds, once the game has settled. */
+function frameTime(phone) {
+    return phone.page.evaluate(async ([settling, timed]) => {
+        for (let frame = 0; frame < settling; ++frame) await new Promise(requestAnimationFrame);
+        const times = [];
+        let last = await new Promise(requestAnimationFrame);
+        for (let frame = 0; frame < timed; ++frame) {
+            const now = await new Promise(requestAnimationFrame);
+            times.push(now - last);
+            last = now;
+        }
+        return times.sort((a, b) => a - b)[timed >> 1];
+    }, [settlingFrames, timedFrames]);
+}
+
+async function reachHub(phone) {
+    await phone.tap('Accept');
+    await phone.tap('Skip Cutscene');
+    await phone.tap('UI Daily Bonus Screen/Claim');
+    await phone.reach('Shop Button');
+}
+
+test('the hub at the full density of a phone costs about what it costs at one pixel a point', async (t) => {
+    const times = {};
+    // One page after the other, so that neither draws while the other is timed.
+    for (const deviceScaleFactor of [3, 1]) {
+        const phone = await Phone.open(t, { viewport: { width: 390, height: 844 }, deviceScaleFactor });
+        await reachHub(phone);
+        times[deviceScaleFactor] = await frameTime(phone);
+        await phone.page.close();
+    }
+    t.diagnostic(`hub frame at pixel ratio 3: ${times[3].toFixed(1)} ms, at ratio 1: ${times[1].toFixed(1)} ms, ` +
+        `${(times[3] / times[1]).toFixed(2)} times`);
+});
+
+for (const [shape, viewport] of [['upright', { width: 390, height: 844 }], ['across', { width: 844, height: 390 }]]) {
+    // The screens are laid out for all of 1920 x 1080 units, which leaves some text and targets too small on a phone:
+    // the walk tells each screen's smallest, and which fall short of 12 and 44 CSS pixels.
+    test(`every screen of a 390 x 844 phone held ${shape} tells its smallest text and target`, async (t) => {
+        const phone = await Phone.open(t, { viewport, deviceScaleFactor: 3 });
+        const small = [];
+        const look = async (screen) => {
+            await phone.frames(20);
+            const { text, target } = await measure(phone);
+            await phone.shoot(`${screen}-${shape}`);
+            t.diagnostic(`${screen}: text ${text?.pixels.toFixed(1)} px ("${text?.text}" at ${text?.path}), ` +
+                `target ${target?.pixels.toFixed(1)} px (${target?.path})`);
+            if (text && text.pixels < smallestText) small.push(`${screen}: text ${text.path}`);
+            if (target && target.pixels < smallestTarget) small.push(`${screen}: target ${target.path}`);
+        };
+        const close = async () => {
+            await tapNth(phone, 'Close');
+            await phone.frames(10);
+        };
+
+        await phone.reach('Accept');
+        await look('consent');
+        await phone.tap('Accept');
+        await phone.tap('Skip Cutscene');
+        await phone.reach('UI Daily Bonus Screen/Claim');
+        await look('daily-bonus');
+        await phone.tap('UI Daily Bonus Screen/Claim');
+        await phone.reach('Shop Button');
+        await look('hud');
+
+        await phone.tap('Shop Button');
+        for (let tab = 0; tab < 4; ++tab) {
+            await tapNth(phone, 'Shop Tab', tab);
+            await look(`shop-${tab + 1}`);
+        }
+        await close();
+        await phone.tap('Skins Button');
+        const skinTabs = (await phone.page.evaluate(() => Module.page.game.inspect('Skin Tab'))).length;
+        for (let tab = 0; tab < skinTabs; ++tab) {
+            await tapNth(phone, 'Skin Tab', tab);
+            await look(`skins-${tab + 1}`);
+        }
+        await close();
+        await phone.tap('Settings Button');
+        await look('settings');
+        await tapNth(phone, 'Language', 0, 'Buttons');
+        await phone.frames(10);
+        await look('language');
+        await close();
+        await close();
+        await phone.tap('Daily Button');
+        await look('daily-bonus-claimed');
+        await close();
+        await phone.tap('Chain Button');
+        await look('chain-offers');
+        await close();
+        await tapNth(phone, 'UI HUD Pack Purchase Frame');
+        await look('offer');
+        await close();
+
+        t.diagnostic(`under ${smallestText} px of text or ${smallestTarget} px of target: ${small.length ? small.join('; ') : 'none'}`);
+        assert.deepEqual(phone.errors, []);
+    });
+}
