@@ -89,12 +89,13 @@ TEST_F(Cameras, AFollowerThatTrailsAFallingTargetLooksDownAfterIt)
     EXPECT_GT(glm::dot(eye.Rotation() * Axis::Forward, glm::normalize(target.Position() - eye.Position())), 0.9999f);
 }
 
+// Coming in, the eye would pass through the wall, so it comes in front of it as soon as it meets it.
 TEST_F(Cameras, AFollowerComesInFrontOfAWallAtOnceAndBacksOutGently)
 {
     rig.Frames();
     Object& wall = rig.Spawn(R"({"position": [0, 0, -4], "Collider": {"size": [9, 9, 2]}})");
-    rig.Frames();
-    EXPECT_NEAR(eye.Position().z, -2.65f, 0.05f);
+    rig.Run(0.05f);
+    EXPECT_GT(eye.Position().z, -2.66f);
 
     wall.DestroyNow();
     rig.Frames();

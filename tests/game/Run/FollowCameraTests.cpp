@@ -20,8 +20,7 @@ TEST_F(FollowCamera, KeepsTheRunnerInSightFromOutsideEverythingWithoutJumps)
     EXPECT_GT(figures.frames, 1000);
     EXPECT_GE(figures.RunnerSeenPercent(), 99.5);
     EXPECT_EQ(figures.eyeInsideFrames, 0);
-    // The goal is none. A runner that drops past a ledge close beside it still pulls the eye in within a frame.
-    EXPECT_LE(figures.viewJumpFrames, 10);
+    EXPECT_EQ(figures.viewJumpFrames, 0);
     // The player's camera keeps from 20 degrees above the horizon to 70 below it.
     EXPECT_GE(figures.pitchMinDegrees, -20.1f);
     EXPECT_LE(figures.pitchMaxDegrees, 70.1f);
