@@ -156,3 +156,20 @@ TEST_F(Cameras, AFollowerKeepsItsPitchWithinBounds)
 }
 
 } // namespace
+
+// A follow camera looks down on its target, so an upright view that grew only downwards would fill its bottom with the
+// ground under the eye: lifted, it ends at the bottom where the wide view does, and shows more above.
+TEST(CameraView, AnUprightViewLiftedByItsLensEndsAtTheBottomWhereAWideViewDoes)
+{
+    const Pose pose{{0, 0, 0}, AngleAxis(20, Axis::Right)};
+    const auto bottom = [&](const Lens& lens, glm::ivec2 size)
+    {
+        const Vec4 way = glm::inverse(CameraView(pose, lens, size).viewProjection) * Vec4(0, -1, 1, 1);
+        return glm::normalize(Vec3(way) / way.w);
+    };
+    const Lens lifted{.fieldOfView = 58, .uprightLift = 1};
+    EXPECT_LT(glm::distance(bottom(lifted, {540, 1080}), bottom(lifted, {1280, 720})), 1e-3f);
+    const Lens plain{.fieldOfView = 58};
+    EXPECT_GT(glm::distance(bottom(plain, {540, 1080}), bottom(plain, {1280, 720})), 0.1f);
+    EXPECT_EQ(CameraView(pose, lifted, {1280, 720}).pose.rotation, pose.rotation);
+}
