@@ -60,7 +60,8 @@ void CameraDirector::Direct(Camera& camera, std::span<VirtualCamera* const> cand
     eye.SetPose(glm::mix(_fromPose.position, leader->GetObject().Position(), share),
                 glm::slerp(_fromPose.rotation, leader->GetObject().Rotation(), share));
     camera.lens = {glm::mix(_fromLens.fieldOfView, leader->lens.fieldOfView, share), leader->lens.nearClip,
-                   glm::mix(_fromLens.farClip, leader->lens.farClip, share)};
+                   glm::mix(_fromLens.farClip, leader->lens.farClip, share),
+                   glm::mix(_fromLens.uprightLift, leader->lens.uprightLift, share)};
 }
 
 } // namespace Engine

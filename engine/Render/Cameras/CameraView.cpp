@@ -9,7 +9,7 @@ namespace Engine
 
 void Lens::Describe(Fields& fields)
 {
-    fields("fieldOfView", fieldOfView)("nearClip", nearClip)("farClip", farClip);
+    fields("fieldOfView", fieldOfView)("nearClip", nearClip)("farClip", farClip)("uprightLift", uprightLift);
     fields.Require("fieldOfView", fieldOfView > 0 && fieldOfView < 180, "must be between 0 and 180");
     fields.Require("nearClip", nearClip > 0 && nearClip < farClip, "must be between 0 and farClip");
 }
@@ -22,8 +22,11 @@ CameraView::CameraView(const Pose& pose, const Lens& lens, glm::ivec2 size) : po
     const float halfHeight = std::tan(glm::radians(lens.fieldOfView) / 2) / std::sqrt(std::min(aspect, 1.0f));
     const float angle = 2 * std::atan(halfHeight);
     this->lens.fieldOfView = glm::degrees(angle);
+    if (lens.uprightLift != 0)
+        this->pose.rotation =
+            pose.rotation * AngleAxis(-(this->lens.fieldOfView - lens.fieldOfView) / 2 * lens.uprightLift, Axis::Right);
     viewProjection = glm::perspectiveLH_NO(angle, aspect, lens.nearClip, lens.farClip) *
-                     glm::inverse(ToMatrix(pose.position, pose.rotation, Vec3(1)));
+                     glm::inverse(ToMatrix(pose.position, this->pose.rotation, Vec3(1)));
 }
 
 } // namespace Engine

@@ -14,6 +14,10 @@ struct Lens
     float fieldOfView = 60;
     float nearClip = 0.2f;
     float farClip = 400;
+    /// From 0 to 1, the share of the height that an upright surface adds to the view by which the view looks up
+    /// rather than down: where the camera looks down on what it follows, an upright view otherwise fills its bottom
+    /// with the ground under the eye.
+    float uprightLift = 0;
 
     void Describe(Fields& fields);
 };

@@ -1,6 +1,5 @@
 #include "engine/Render/Cameras/VirtualCamera.h"
 
-#include "engine/Core/Time.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Scene/Linker.h"
@@ -19,8 +18,10 @@ void VirtualCamera::Describe(Fields& fields)
     fields("priority", priority)("blendTime", blendTime)("follow", follow)("subject", subject);
     fields("lookAt", lookAt)("lookOffset", lookOffset);
     fields("offset", _offset)("aim", _aim)("tilt", _tilt)("pitchRange", _pitchRange)("damping", _damping);
-    fields("snapSpeed", _snapSpeed)("radius", _radius)("recovery", _recovery)("caution", _caution)("descent", _descent);
-    fields("approach", _approach);
+    fields("snapDistance", _snapDistance)("radius", _radius)("recovery", _recovery)("caution", _caution)("descent",
+                                                                                                         _descent);
+    fields("approach", _approach)("closing", _closing)("lead", _lead)("steepest", _steepest);
+    fields("pitchRate", _pitchRate);
     lens.Describe(fields);
 }
 
@@ -35,7 +36,7 @@ void VirtualCamera::OnDeactivate()
     std::erase(_stage->virtualCameras, this);
 }
 
-/// The eye keeps its distance and pitch wherever it can. Only the level's shape moves it: one sweep from the pivot
+/// The eye keeps its distance and pitch wherever it can. Only the level's shape moves it: one sweep from the target
 /// out to where the eye would be brings it in, and it eases back out once the way is clear. All else that comes
 /// between is faded by the renderer, and never moves the eye.
 void VirtualCamera::Track(float seconds)
@@ -55,14 +56,20 @@ void VirtualCamera::Track(float seconds)
 
         // 2. Where the eye would be, from the pivot, and how much of the way to it the level leaves.
         const Vec3 pivot = Pivot(target, cut, seconds);
+        _heading = cut || seconds <= 0 || !_lastPivot ? Vec3(0) : (pivot - *_lastPivot) / seconds;
+        _lastPivot = pivot;
         const Vec3 wanted = pivot + _lag + boom * _offset;
         const float length = glm::distance(pivot, wanted);
         const Vec3 direction = length > 0 ? (wanted - pivot) / length : -Axis::Forward;
         const Vec3 eye = pivot + direction * Reach(pivot, direction, length, cut, seconds);
 
-        // 3. The look: the boom's, tilted, and pitched to keep the target's aim in its place, all within bounds.
-        const float look = glm::clamp(pitch + _tilt + PitchToKeep(glm::inverse(boom) * (target - eye) + _aim),
-                                      _pitchRange.x, _pitchRange.y);
+        // 3. The look: the boom's, tilted, and pitched to keep the target's aim in its place, all within bounds, and
+        // turning no faster than `_pitchRate` so that an eye drawn in quickly does not swing the view.
+        const float keep = glm::clamp(pitch + _tilt + PitchToKeep(glm::inverse(boom) * (target - eye) + _aim),
+                                      _pitchRange.x, std::max(_pitchRange.y, _steepest));
+        const float step = _pitchRate * seconds;
+        _look = cut || _pitchRate <= 0 ? keep : glm::clamp(keep, _look - step, _look + step);
+        const float look = _look;
         object.SetPose(eye, Yaw(yaw) * AngleAxis(look, Axis::Right));
     }
     if (lookAt)
@@ -70,14 +77,14 @@ void VirtualCamera::Track(float seconds)
 }
 
 /// The target, followed up at once but down no faster than `_descent`: a runner dropping past a ledge is watched from
-/// above it, rather than from its own shoulder when the ledge comes between. Never above what is over the target.
+/// above it for a moment, rather than from its own shoulder. Never above what is over the target.
 Vec3 VirtualCamera::Pivot(Vec3 target, bool cut, float seconds)
 {
     _height = cut || _descent <= 0 ? target.y : std::max(target.y, _height - _descent * seconds);
     const float above = _height - target.y;
     if (above > 0)
         if (const std::optional<Hit> over =
-                _physics->Collision().Sweep({target, _radius}, Axis::Up, above, Layers::CameraStop))
+                _physics->Collision().Sweep({target, _radius / 4}, Axis::Up, above, Layers::CameraStop))
             _height = target.y + over->distance;
     return {target.x, _height, target.z};
 }
@@ -93,7 +100,7 @@ float VirtualCamera::PitchToKeep(Vec3 toAim) const
 bool VirtualCamera::Trail(Vec3 target, float seconds)
 {
     const std::optional<Vec3> last = std::exchange(_lastTarget, target);
-    if (!last || glm::distance(*last, target) > _snapSpeed * std::max(seconds, Time::FixedStep))
+    if (!last || glm::distance(*last, target) > _snapDistance)
     {
         _lag = Vec3(0);
         return true;
@@ -107,25 +114,48 @@ bool VirtualCamera::Trail(Vec3 target, float seconds)
     return false;
 }
 
-/// Never further than the room there is, so that the eye is never inside the level. A wall that comes near the way is
-/// approached quickly but smoothly, before it is in the way; once the way is clear the eye eases back out gently, so
-/// that a pillar passing by does not pull the view about.
-float VirtualCamera::Reach(Vec3 pivot, Vec3 direction, float length, bool cut, float seconds)
+/// Never further than the room there is where the eye would otherwise be inside the level. A wall that comes near the
+/// way is approached quickly but smoothly, before it is in the way, and the eye comes in no faster than `_closing`
+/// while it stays clear of the level; once the way is clear the eye eases back out gently, so that a pillar passing by
+/// does not pull the view about.
+float VirtualCamera::Reach(Vec3 target, Vec3 direction, float length, bool cut, float seconds)
 {
-    const float room = Room(pivot, direction, length, _radius);
+    const float room = Room(target, direction, length, _radius);
     if (cut)
         return _reach = room;
-    // A wider probe that is in the level from the start, the floor under a low view say, says nothing of what nears.
-    const float near = Room(pivot, direction, length, _radius + _caution);
-    const float wanted = near > 0 ? std::min(room, near) : room;
+    // A wider probe that is in the level from the start, the floor under a low view say, says nothing of what nears;
+    // nor does one from where the pivot is heading that starts inside the level.
+    const float near = Room(target, direction, length, _radius + _caution);
+    const float wanted = std::min(near > 0 ? std::min(room, near) : room, RoomAhead(target, direction, length));
     const float rate = wanted < _reach ? _approach : _recovery;
-    _reach = std::min(room, glm::mix(_reach, wanted, Smoothing(rate, seconds)));
+    const float eased = std::max(glm::mix(_reach, wanted, Smoothing(rate, seconds)), _reach - _closing * seconds);
+    _reach = std::min(eased, length);
+    if (_reach > room && IsInLevel(target + direction * _reach))
+        _reach = room;
     return _reach;
 }
 
-float VirtualCamera::Room(Vec3 pivot, Vec3 direction, float length, float radius) const
+float VirtualCamera::RoomAhead(Vec3 target, Vec3 direction, float length) const
 {
-    const std::optional<Hit> wall = _physics->Collision().Sweep({pivot, radius}, direction, length, Layers::CameraStop);
+    const float speed = glm::length(_heading);
+    if (speed * _lead < 0.01f)
+        return length;
+    const Vec3 way = _heading / speed;
+    const float ahead = Room(target, way, speed * _lead, _radius);
+    return Room(target + way * ahead, direction, length, _radius);
+}
+
+bool VirtualCamera::IsInLevel(Vec3 eye)
+{
+    _contacts.clear();
+    _physics->Collision().FindContacts({eye, lens.nearClip}, 0, _contacts, Layers::CameraStop);
+    return std::any_of(_contacts.begin(), _contacts.end(), [](const Hit& hit) { return hit.distance < 0; });
+}
+
+float VirtualCamera::Room(Vec3 target, Vec3 direction, float length, float radius) const
+{
+    const std::optional<Hit> wall =
+        _physics->Collision().Sweep({target, radius}, direction, length, Layers::CameraStop);
     return wall ? wall->distance : length;
 }
 

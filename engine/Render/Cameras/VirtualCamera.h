@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Physics/Body.h"
 #include "engine/Render/Cameras/CameraView.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Handle.h"
@@ -44,12 +45,15 @@ private:
     /// Degrees by which the view looks further down than at rest, so that the point aimed at stays where it is seen at
     /// rest while the view trails the target or has come in close to it; `toAim` is the way to it in the boom's frame.
     float PitchToKeep(Vec3 toAim) const;
-    /// The point that the eye is placed from: the target, but for a fall.
     Vec3 Pivot(Vec3 target, bool cut, float seconds);
-    /// How far from the pivot the eye may be, up to `length`.
-    float Reach(Vec3 pivot, Vec3 direction, float length, bool cut, float seconds);
-    /// How far a sphere of that radius goes from the pivot that way before it meets the level.
-    float Room(Vec3 pivot, Vec3 direction, float length, float radius) const;
+    /// How far from the target the eye may be, up to `length`.
+    float Reach(Vec3 target, Vec3 direction, float length, bool cut, float seconds);
+    /// How far a sphere of that radius goes from the target that way before it meets the level.
+    float Room(Vec3 target, Vec3 direction, float length, float radius) const;
+    /// The room there will be from where the pivot is heading, as far as it can go that way.
+    float RoomAhead(Vec3 target, Vec3 direction, float length) const;
+    /// Whether the level comes nearer the eye there than the lens draws.
+    bool IsInLevel(Vec3 eye);
 
     /// From the followed target, in its frame, and the degrees by which the view looks further down than it does.
     Vec3 _offset{0, 1, -6};
@@ -58,10 +62,15 @@ private:
     float _tilt = 0;
     /// Degrees below the horizon that the view looks at least and at most: never straight down, nor up from the floor.
     Vec2 _pitchRange{-30, 70};
+    /// Degrees below the horizon that the view may look at most to keep the target's aim in its place, where the eye
+    /// has come in over it, and degrees a second at which the view's pitch changes at most.
+    float _steepest = 0;
+    float _pitchRate = 0;
+    float _look = 0;
     /// Seconds that the camera trails the target by, along each of the world's axes.
     Vec3 _damping{0};
-    /// Metres a second: a target that moves faster than this has been teleported, and the camera goes with it.
-    float _snapSpeed = 60;
+    /// A target that moves further than this in a frame has been teleported, and the camera goes with it.
+    float _snapDistance = 8;
     /// The room it keeps from the level's shape, and the rate at which it backs out again once the way is clear.
     float _radius = 0.35f;
     float _recovery = 4;
@@ -69,6 +78,11 @@ private:
     /// that a wall coming into its way brings it in smoothly rather than all at once.
     float _caution = 0.7f;
     float _approach = 12;
+    /// Metres a second at which the eye comes in at most, unless it would otherwise be inside the level.
+    float _closing = 60;
+    /// Seconds ahead along its way at which the pivot's room is already heeded, so that a ledge that a falling runner
+    /// drops past draws the eye in before it comes between.
+    float _lead = 0.2f;
     /// Metres a second at which the view follows its target down at most; none follows it all the way at once.
     float _descent = 0;
 
@@ -76,6 +90,10 @@ private:
     Physics* _physics = nullptr;
     std::optional<Vec3> _lastTarget;
     Vec3 _lag{0};
+    std::vector<Hit> _contacts;
+    std::optional<Vec3> _lastPivot;
+    /// Metres a second that the pivot moves.
+    Vec3 _heading{0};
     /// Metres from the pivot to the eye, and the pivot's height.
     float _reach = 0;
     float _height = 0;

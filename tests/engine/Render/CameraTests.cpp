@@ -72,11 +72,9 @@ TEST_F(Cameras, AFollowerKeepsASteadyDistanceOverUnevenFramesAndGoesAlongWithATe
             ASSERT_NEAR(target.Position().z - eye.Position().z, 6 + 7 * 0.2f, 1e-3f);
         }
     }
-    // A few metres in a frame is no run but a teleport, which leaves no lag to swing the view about afterwards.
-    rig.frameSeconds = 1.0 / 60;
-    target.SetPosition(target.Position() + Axis::Forward * 3.0f);
+    target.SetPosition({0, 0, 500});
     rig.Frames();
-    EXPECT_NEAR(eye.Position().z, target.Position().z - 6, 1e-3f);
+    EXPECT_FLOAT_EQ(eye.Position().z, 494);
 }
 
 TEST_F(Cameras, AFollowerThatTrailsAFallingTargetLooksDownAfterIt)
@@ -91,12 +89,13 @@ TEST_F(Cameras, AFollowerThatTrailsAFallingTargetLooksDownAfterIt)
     EXPECT_GT(glm::dot(eye.Rotation() * Axis::Forward, glm::normalize(target.Position() - eye.Position())), 0.9999f);
 }
 
+// Coming in, the eye would pass through the wall, so it comes in front of it as soon as it meets it.
 TEST_F(Cameras, AFollowerComesInFrontOfAWallAtOnceAndBacksOutGently)
 {
     rig.Frames();
     Object& wall = rig.Spawn(R"({"position": [0, 0, -4], "Collider": {"size": [9, 9, 2]}})");
-    rig.Frames();
-    EXPECT_NEAR(eye.Position().z, -2.65f, 0.05f);
+    rig.Run(0.05f);
+    EXPECT_GT(eye.Position().z, -2.66f);
 
     wall.DestroyNow();
     rig.Frames();
@@ -157,3 +156,20 @@ TEST_F(Cameras, AFollowerKeepsItsPitchWithinBounds)
 }
 
 } // namespace
+
+// A follow camera looks down on its target, so an upright view that grew only downwards would fill its bottom with the
+// ground under the eye: lifted, it ends at the bottom where the wide view does, and shows more above.
+TEST(CameraView, AnUprightViewLiftedByItsLensEndsAtTheBottomWhereAWideViewDoes)
+{
+    const Pose pose{{0, 0, 0}, AngleAxis(20, Axis::Right)};
+    const auto bottom = [&](const Lens& lens, glm::ivec2 size)
+    {
+        const Vec4 way = glm::inverse(CameraView(pose, lens, size).viewProjection) * Vec4(0, -1, 1, 1);
+        return glm::normalize(Vec3(way) / way.w);
+    };
+    const Lens lifted{.fieldOfView = 58, .uprightLift = 1};
+    EXPECT_LT(glm::distance(bottom(lifted, {540, 1080}), bottom(lifted, {1280, 720})), 1e-3f);
+    const Lens plain{.fieldOfView = 58};
+    EXPECT_GT(glm::distance(bottom(plain, {540, 1080}), bottom(plain, {1280, 720})), 0.1f);
+    EXPECT_EQ(CameraView(pose, lifted, {1280, 720}).pose.rotation, pose.rotation);
+}

@@ -20,8 +20,7 @@ TEST_F(FollowCamera, KeepsTheRunnerInSightFromOutsideEverythingWithoutJumps)
     EXPECT_GT(figures.frames, 1000);
     EXPECT_GE(figures.RunnerSeenPercent(), 99.5);
     EXPECT_EQ(figures.eyeInsideFrames, 0);
-    // The goal is none. A runner that drops below a ledge, or is pushed into a block, still pulls the eye in at once.
-    EXPECT_LE(figures.viewJumpFrames, 6);
+    EXPECT_EQ(figures.viewJumpFrames, 0);
     // The player's camera keeps from 20 degrees above the horizon to 70 below it.
     EXPECT_GE(figures.pitchMinDegrees, -20.1f);
     EXPECT_LE(figures.pitchMaxDegrees, 70.1f);

@@ -1,5 +1,8 @@
 #include "engine/Character/CharacterActor.h"
 #include "engine/Scene/Spawner.h"
+#include "framework/Skins/Commands/WearingCommands.h"
+#include "framework/Skins/Logic/ISkinsRegistry.h"
+#include "game/Bots/AIFollowPathBehaviour.h"
 #include "game/Level/LevelCheckpoint.h"
 #include "game/Level/LevelElement.h"
 #include "game/Level/ParkourLevelModel.h"
@@ -52,10 +55,16 @@ TEST(Camera, Places)
     // A lollipop between the eye and the runner at the foot of the cake.
     PutRunner(studio, 2, {2.6f, 0.05f, 7.5f}, 1.5f);
     studio.Shoot("lollipop");
-    // Another runner just behind this one.
+    // A bot in the fox's fur just behind this runner, standing still.
     PutRunner(studio, 2, {0, 0.05f, 6}, 1.5f);
-    Object& other = studio.Get<Spawner>().Spawn("Player/Character Model");
-    other.SetPose(PlayerOf(studio).actor->Position() - Axis::Forward * 2.2f, NoRotation);
+    Object& bot = studio.Get<Spawner>().Spawn("Tamberlo/Prefabs/Bots/Parkour Bot");
+    bot.Get<AIFollowPathBehaviour>()->SetEnabled(false);
+    const Object& runner = PlayerOf(studio).actor->GetObject();
+    CharacterActor& botActor = *bot.Get<CharacterActor>();
+    botActor.SetYaw(YawOf(runner.Forward()));
+    botActor.Teleport(runner.Position() - runner.Forward() * 2.2f);
+    studio.Send(Korvane::ApplySkinCommand{studio.Get<Korvane::ISkinsRegistry>().IdSkinMap().Get("body_fox"),
+                                          bot.Get<Korvane::ISkinApplicator>()});
     studio.Run(0.5f);
     studio.Shoot("bot-behind");
 }
