@@ -48,6 +48,14 @@ public:
     };
 
     Object* Parent() const { return _parent; }
+    /// Whether it is `root` or lies anywhere below it.
+    bool IsWithin(const Object& root) const
+    {
+        for (const Object* link = this; link; link = link->_parent)
+            if (link == &root)
+                return true;
+        return false;
+    }
     /// Invalid once a child is added, moved or destroyed at once; copy it before doing so in a loop.
     std::span<Object* const> Children() const { return {_children.data(), _children.size()}; }
     void SetParent(Object* parent, Keep keep = Keep::LocalPose);

@@ -20,35 +20,6 @@ constexpr float SubjectFadeEnd = 0.5f;
 /// Metres short of the subject's points that the way ends, so that what it stands on is not in the way.
 constexpr float Margin = 0.3f;
 
-bool IsWithin(const Object& object, const Object& root)
-{
-    for (const Object* link = &object; link; link = link->Parent())
-        if (link == &root)
-            return true;
-    return false;
-}
-
-/// Whether the straight way from `from` to `to` passes through the box.
-bool Crosses(const Bounds& box, Vec3 from, Vec3 to)
-{
-    const Vec3 way = to - from;
-    float enter = 0, leave = 1;
-    for (int axis = 0; axis < 3; ++axis)
-    {
-        if (std::abs(way[axis]) < 1e-6f)
-        {
-            if (from[axis] < box.min[axis] || from[axis] > box.max[axis])
-                return false;
-            continue;
-        }
-        const float a = (box.min[axis] - from[axis]) / way[axis];
-        const float b = (box.max[axis] - from[axis]) / way[axis];
-        enter = std::max(enter, std::min(a, b));
-        leave = std::min(leave, std::max(a, b));
-    }
-    return enter <= leave;
-}
-
 void Ease(Drawable& drawable, float wanted, float seconds)
 {
     const float rate = wanted < drawable.shown ? FadeRate : ReturnRate;
@@ -69,7 +40,7 @@ void ClearSight::Update(Stage& stage, Vec3 eye, const Object& subject, Vec3 pivo
     for (Drawable* listed : stage.drawables)
     {
         Drawable& drawable = *listed;
-        if (IsWithin(drawable.GetObject(), subject))
+        if (drawable.GetObject().IsWithin(subject))
             Ease(drawable, glm::mix(Faded, 1.0f, near), seconds);
         else if (drawable.fades)
         {
@@ -96,7 +67,7 @@ bool ClearSight::InTheWay(Vec3 eye, std::span<const Vec3> points)
         for (const Vec3 point : points)
         {
             const float distance = glm::distance(eye, point);
-            if (distance > Margin && Crosses(box, eye, point + (eye - point) * (Margin / distance)))
+            if (distance > Margin && box.IsCrossed(eye, point + (eye - point) * (Margin / distance)))
                 return true;
         }
         return false;

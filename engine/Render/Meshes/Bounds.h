@@ -2,6 +2,8 @@
 
 #include "engine/Core/Math.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Engine
@@ -24,6 +26,27 @@ struct Bounds
     {
         min = glm::min(min, other.min);
         max = glm::max(max, other.max);
+    }
+
+    /// Whether the straight way from `from` to `to` passes through the box, its ends included.
+    bool IsCrossed(Vec3 from, Vec3 to) const
+    {
+        const Vec3 way = to - from;
+        float enter = 0, leave = 1;
+        for (int axis = 0; axis < 3; ++axis)
+        {
+            if (std::abs(way[axis]) < 1e-9f)
+            {
+                if (from[axis] < min[axis] || from[axis] > max[axis])
+                    return false;
+                continue;
+            }
+            const float a = (min[axis] - from[axis]) / way[axis];
+            const float b = (max[axis] - from[axis]) / way[axis];
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+        }
+        return enter <= leave;
     }
 
     /// The box round this one once it has been moved.

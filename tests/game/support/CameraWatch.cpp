@@ -56,35 +56,6 @@ std::optional<std::pair<float, bool>> Meet(Vec3 origin, Vec3 way, const MeshVert
     return std::pair{share, glm::dot(a.normal + b.normal + c.normal, way) > 0};
 }
 
-bool Crosses(const Bounds& box, Vec3 origin, Vec3 way)
-{
-    float enter = 0, leave = 1;
-    for (int axis = 0; axis < 3; ++axis)
-    {
-        if (std::abs(way[axis]) < 1e-9f)
-        {
-            if (origin[axis] < box.min[axis] || origin[axis] > box.max[axis])
-                return false;
-            continue;
-        }
-        float near = (box.min[axis] - origin[axis]) / way[axis];
-        float far = (box.max[axis] - origin[axis]) / way[axis];
-        if (near > far)
-            std::swap(near, far);
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-    }
-    return enter <= leave;
-}
-
-bool IsWithin(const Object& object, const Object& root)
-{
-    for (const Object* link = &object; link; link = link->Parent())
-        if (link == &root)
-            return true;
-    return false;
-}
-
 float AngleBetween(Quat a, Quat b)
 {
     return glm::degrees(2 * std::acos(std::min(std::abs(glm::dot(a, b)), 1.0f)));
@@ -197,7 +168,7 @@ void CameraWatch::GatherOpaque(const Object& runner, Quat eyeRotation, Vec3 eye,
 {
     _list.Clear();
     for (const Drawable* drawable : _game.Get<Renderer>().stage.drawables)
-        if (!IsWithin(drawable->GetObject(), runner))
+        if (!drawable->GetObject().IsWithin(runner))
             drawable->AddTo(_list, eyeRotation);
     _opaque.clear();
     for (Model& model : _list.models)
@@ -222,12 +193,12 @@ std::optional<CameraWatch::Seen> CameraWatch::FirstOpaque(Vec3 from, Vec3 direct
     const Vec3 to = from + direction * distance;
     for (const auto& [model, geometry] : _opaque)
     {
-        if (!Crosses(model->bounds, from, to - from))
+        if (!model->bounds.IsCrossed(from, to))
             continue;
         const Mat4 toLocal = glm::inverse(model->matrix);
         const Vec3 origin(toLocal * Vec4(from, 1));
         const Vec3 way = Vec3(toLocal * Vec4(to, 1)) - origin;
-        if (!Crosses(geometry->bounds, origin, way))
+        if (!geometry->bounds.IsCrossed(origin, origin + way))
             continue;
         const std::vector<MeshVertex>& vertices = geometry->vertices;
         const std::vector<std::uint32_t>& indices = geometry->opaque;

@@ -36,6 +36,17 @@ void ShootAt(Studio& studio, std::initializer_list<float> times)
     }
 }
 
+/// Presses the starter pack's close button as the pop-up grows, and pictures the press and what follows it.
+void PressCloseWhileGrowing(Studio& studio, const std::string& prefix)
+{
+    const Vec2 close = CenterOf(studio.Find("UI Starter Pack Screen/Close"));
+    Point(studio, PointerPhase::Down, close);
+    studio.Shoot(prefix + "pressed");
+    Point(studio, PointerPhase::Up, close);
+    studio.Run(0.4f);
+    studio.Shoot(prefix + "released");
+}
+
 } // namespace
 
 TEST(Moments, StartCutscene)
@@ -208,12 +219,7 @@ TEST(Moments, FirstFinish)
     studio.Click("Close Ad");
     ASSERT_TRUE(studio.RunUntil([&] { return studio.IsOpen(ScreenIds::AdsStarterPack); }, 10));
     studio.Frames(3);
-    const Vec2 close = CenterOf(studio.Find("UI Starter Pack Screen/Close"));
-    Point(studio, PointerPhase::Down, close);
-    studio.Shoot("offer-pressed");
-    Point(studio, PointerPhase::Up, close);
-    studio.Run(0.4f);
-    studio.Shoot("offer-released");
+    PressCloseWhileGrowing(studio, "offer-");
 }
 
 TEST(Moments, OfferClosedWhileGrowing)
@@ -223,10 +229,5 @@ TEST(Moments, OfferClosedWhileGrowing)
     TakeControl(studio);
     studio.Get<IUIService>().OpenScreen(ScreenIds::AdsStarterPack);
     studio.Frames(2);
-    const Vec2 close = CenterOf(studio.Find("UI Starter Pack Screen/Close"));
-    Point(studio, PointerPhase::Down, close);
-    studio.Shoot("pressed");
-    Point(studio, PointerPhase::Up, close);
-    studio.Run(0.4f);
-    studio.Shoot("released");
+    PressCloseWhileGrowing(studio, "");
 }
