@@ -1,6 +1,7 @@
 #include "engine/Animation/Animator.h"
 
 #include "engine/Core/Time.h"
+#include "engine/Scene/Object.h"
 #include "engine/Scene/World.h"
 
 #include <algorithm>

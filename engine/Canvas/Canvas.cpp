@@ -3,6 +3,7 @@
 #include "engine/Canvas/CanvasSystem.h"
 #include "engine/Canvas/Rect.h"
 #include "engine/Render/Cameras/Camera.h"
+#include "engine/Scene/Object.h"
 
 namespace Engine
 {

@@ -9,6 +9,7 @@
 #include "engine/Canvas/Layout/Arranger.h"
 #include "engine/Canvas/Layout/Layout.h"
 #include "engine/Canvas/Rect.h"
+#include "engine/Scene/Object.h"
 
 namespace Engine
 {

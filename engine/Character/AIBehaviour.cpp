@@ -1,6 +1,7 @@
 #include "engine/Character/AIBehaviour.h"
 
 #include "engine/Character/CharacterActor.h"
+#include "engine/Scene/Object.h"
 
 namespace Engine
 {

@@ -2,6 +2,7 @@
 
 #include "engine/Physics/Physics.h"
 #include "engine/Render/Decal.h"
+#include "engine/Scene/Object.h"
 
 #include <array>
 

@@ -3,6 +3,7 @@
 #include "engine/Character/AIBehaviour.h"
 #include "engine/Character/CharacterInput.h"
 #include "engine/Core/Fields.h"
+#include "engine/Scene/Object.h"
 
 namespace Engine
 {

@@ -1,6 +1,7 @@
 #include "engine/Motion/Tweens.h"
 
 #include "engine/Core/Time.h"
+#include "engine/Scene/Object.h"
 #include "engine/Scene/World.h"
 
 namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Fields.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Scene/Object.h"
 
 namespace Engine
 {

@@ -3,6 +3,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/TriggerListener.h"
+#include "engine/Scene/Object.h"
 #include "engine/Scene/World.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"
+#include "engine/Scene/Object.h"
 
 namespace Engine
 {

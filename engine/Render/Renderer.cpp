@@ -8,6 +8,7 @@
 #include "engine/Render/Cameras/VirtualCamera.h"
 #include "engine/Render/Drawable.h"
 #include "engine/Render/Passes/Painter.h"
+#include "engine/Scene/Object.h"
 
 #include <algorithm>
 

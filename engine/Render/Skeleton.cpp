@@ -2,6 +2,7 @@
 
 #include "engine/Render/DrawList.h"
 #include "engine/Render/SkinnedMeshRenderer.h"
+#include "engine/Scene/Object.h"
 
 namespace Engine
 {

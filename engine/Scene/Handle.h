@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Scene/Entity.h"
-#include "engine/Scene/Object.h"
 
 #include <type_traits>
 

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
+#include "engine/Scene/Object.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +25,12 @@ Object* World::FindTagged(std::string_view tag) const
         if (object->IsActive() && object->Tag() == tag)
             return object.get();
     return nullptr;
+}
+
+void World::ForEachComponent(const std::function<void(Component&)>& visit) const
+{
+    for (const Object* root : _roots)
+        root->ForEachComponent(visit);
 }
 
 void World::RunStarts()

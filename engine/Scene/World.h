@@ -5,11 +5,14 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Handle.h"
 
+#include <functional>
+
 namespace Engine
 {
 
 class ComponentRegistry;
 class Log;
+class Object;
 struct Time;
 
 /// Owns every object, and takes their components through their lives. `Spawner` creates them.
@@ -33,11 +36,16 @@ public:
     std::vector<T*> FindAll() const
     {
         std::vector<T*> all;
-        for (const Object* root : _roots)
-            for (T* component : root->GetAllInChildren<T>())
-                all.push_back(component);
+        ForEachComponent(
+            [&](Component& component)
+            {
+                if (T* match = dynamic_cast<T*>(&component))
+                    all.push_back(match);
+            });
         return all;
     }
+    /// Visits the components of each root's hierarchy in order, those of inactive objects too.
+    void ForEachComponent(const std::function<void(Component&)>& visit) const;
 
     /// True while a scene or the whole world is taken down; nothing may be spawned then.
     bool IsUnloading() const { return _unloading; }

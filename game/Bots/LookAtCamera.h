@@ -2,6 +2,7 @@
 
 #include "engine/Render/Cameras/Camera.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Scene/Object.h"
 
 namespace Tamberlo
 {

@@ -1,6 +1,7 @@
 #include "game/Bots/PathNode.h"
 
 #include "engine/Scene/Linker.h"
+#include "engine/Scene/Object.h"
 
 namespace Tamberlo
 {
@@ -14,6 +15,11 @@ void PathNode::Describe(Fields& fields)
     fields("modifyInput", modifyInput)("inputModifier", inputModifier)("modifyCooldown", modifyCooldown);
     fields("Jump", Jump)("pauseInput", pauseInput)("pauseInputCooldown", pauseInputCooldown);
     fields("drawMinDistanceSphere", drawMinDistanceSphere);
+}
+
+Vec3 PathNode::Position() const
+{
+    return GetObject().Position();
 }
 
 PathNode* PathNode::ChooseNext(Vec3 position)

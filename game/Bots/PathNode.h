@@ -36,7 +36,7 @@ class PathNode final : public Engine::Component
 public:
     void Describe(Engine::Fields& fields) override;
 
-    Engine::Vec3 Position() const { return GetObject().Position(); }
+    Engine::Vec3 Position() const;
     void AddPoint(PathNode& node) { Points.emplace_back(&node); }
     void SetNextPoint(PathNode* node) { NextPoint = node; }
 

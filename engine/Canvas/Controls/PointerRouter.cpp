@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/Canvas.h"
 #include "engine/Canvas/CanvasSystem.h"
+#include "engine/Scene/Object.h"
 #include "engine/Scene/World.h"
 
 #include <algorithm>

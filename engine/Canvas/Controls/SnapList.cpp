@@ -1,6 +1,7 @@
 #include "engine/Canvas/Controls/SnapList.h"
 
 #include "engine/Canvas/Rect.h"
+#include "engine/Scene/Object.h"
 
 #include <algorithm>
 

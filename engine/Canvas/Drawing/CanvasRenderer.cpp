@@ -6,6 +6,7 @@
 #include "engine/Canvas/Rect.h"
 #include "engine/Render/Cameras/Camera.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Scene/Object.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

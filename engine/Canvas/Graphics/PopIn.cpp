@@ -3,6 +3,7 @@
 #include "engine/Canvas/Graphics/CanvasGroup.h"
 #include "engine/Canvas/Rect.h"
 #include "engine/Motion/Tweens.h"
+#include "engine/Scene/Object.h"
 
 namespace Engine
 {

@@ -4,6 +4,7 @@
 #include "engine/Canvas/Drawing/CanvasBatch.h"
 #include "engine/Canvas/Rect.h"
 #include "engine/Core/Log.h"
+#include "engine/Scene/Object.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,7 @@
 #include "engine/Render/Cameras/Camera.h"
 
 #include "engine/Render/Renderer.h"
+#include "engine/Scene/Object.h"
 
 namespace Engine
 {
@@ -24,6 +25,11 @@ void Camera::OnActivate()
 void Camera::OnDeactivate()
 {
     std::erase(_stage->cameras, this);
+}
+
+CameraView Camera::View(glm::ivec2 size) const
+{
+    return {{GetObject().Position(), GetObject().Rotation()}, lens, size};
 }
 
 } // namespace Engine

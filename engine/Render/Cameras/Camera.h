@@ -42,7 +42,7 @@ public:
     /// From the bottom up.
     const std::vector<Handle<Camera>>& Stack() const { return _stack; }
 
-    CameraView View(glm::ivec2 size) const { return {{GetObject().Position(), GetObject().Rotation()}, lens, size}; }
+    CameraView View(glm::ivec2 size) const;
 
 private:
     void OnActivate() override;

@@ -3,6 +3,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Render/Cameras/Camera.h"
 #include "engine/Render/Cameras/VirtualCamera.h"
+#include "engine/Scene/Object.h"
 
 namespace Engine
 {

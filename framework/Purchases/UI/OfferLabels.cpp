@@ -1,5 +1,7 @@
 #include "framework/Purchases/UI/OfferLabels.h"
 
+#include "engine/Scene/Object.h"
+
 namespace Korvane
 {
 using namespace Engine;

@@ -10,6 +10,7 @@
 #include "engine/Canvas/Graphics/Mask.h"
 #include "engine/Canvas/Graphics/Text.h"
 #include "engine/Canvas/Rect.h"
+#include "engine/Scene/Object.h"
 
 namespace Testing
 {
