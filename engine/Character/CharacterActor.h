@@ -9,6 +9,8 @@
 namespace Engine
 {
 
+struct Time;
+
 /// A character's body: an upright capsule with its feet at the object, which states steer and zones push. It is the
 /// collider that triggers are told of. Characters pass through one another.
 ///

@@ -1,9 +1,11 @@
 #include "engine/Scene/Component.h"
 
+#include "engine/Core/Callback.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/Operations.h"
 #include "engine/Scene/Routine.h"
+#include "engine/Scene/Scheduler.h"
 #include "engine/Scene/Spawner.h"
 #include "engine/Scene/World.h"
 
@@ -56,6 +58,11 @@ void Component::SetEnabled(bool enabled)
 void Component::CallGuarded(const std::function<void()>& call)
 {
     GetWorld().Guarded(*this, call);
+}
+
+Callback Component::Owned(std::function<void()> call) const
+{
+    return {[alive = GetIdentity()] { return alive.IsCurrent(); }, std::move(call)};
 }
 
 TaskId Component::StartRoutine(Routine routine)

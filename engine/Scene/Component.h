@@ -1,18 +1,23 @@
 #pragma once
 
-#include "engine/Core/Callback.h"
-#include "engine/Core/Signal.h"
+#include "engine/Core/Subscription.h"
 #include "engine/Scene/Entity.h"
-#include "engine/Scene/Scheduler.h"
+#include "engine/Scene/TaskId.h"
 
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace Engine
 {
 
+class Callback;
 class Fields;
 class Object;
 class Operations;
+class Routine;
 class Spawner;
 class World;
 
@@ -50,10 +55,7 @@ public:
     Subscription TokenFor(TaskId task);
 
     /// A call for someone else to keep, which does nothing once this component is gone.
-    Callback Owned(std::function<void()> call)
-    {
-        return {[alive = GetIdentity()] { return alive.IsCurrent(); }, std::move(call)};
-    }
+    Callback Owned(std::function<void()> call) const;
 
     /// Wraps a callback that someone else will store, so that it does nothing once this component is gone.
     template <class Callback>

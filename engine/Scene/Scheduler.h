@@ -1,7 +1,11 @@
 #pragma once
 
-#include "engine/Core/Signal.h"
+#include "engine/Core/Subscription.h"
 #include "engine/Scene/Entity.h"
+#include "engine/Scene/TaskId.h"
+
+#include <memory>
+#include <vector>
 
 namespace Engine
 {
@@ -9,9 +13,6 @@ namespace Engine
 class Log;
 class Routine;
 struct Time;
-
-/// Names a running routine or a scheduled call; 0 names none.
-using TaskId = std::uint64_t;
 
 /// Resumes routines once a frame, in the order in which they were started. Components use it through
 /// `StartRoutine` and `Schedule`.

@@ -3,6 +3,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/Object.h"
+#include "engine/Scene/Scheduler.h"
 
 #include <fmt/format.h>
 
@@ -31,6 +32,11 @@ void World::ForEachComponent(const std::function<void(Component&)>& visit) const
 {
     for (const Object* root : _roots)
         root->ForEachComponent(visit);
+}
+
+void World::RunRoutines()
+{
+    _scheduler->Update();
 }
 
 void World::RunStarts()

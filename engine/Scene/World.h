@@ -13,6 +13,7 @@ namespace Engine
 class ComponentRegistry;
 class Log;
 class Object;
+class Scheduler;
 struct Time;
 
 /// Owns every object, and takes their components through their lives. `Spawner` creates them.
@@ -69,7 +70,7 @@ public:
     void RunFixedStep();
     void RunUpdate();
     void RunLateUpdate();
-    void RunRoutines() { _scheduler->Update(); }
+    void RunRoutines();
     /// Destroys what was doomed during the frame, and frees all that was destroyed.
     void EndFrame();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Fields.h"
+#include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/Operations.h"

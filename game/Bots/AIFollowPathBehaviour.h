@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Character/AIBehaviour.h"
+#include "engine/Core/Signal.h"
 #include "engine/Device/Calendar.h"
 #include "game/Bots/PathNode.h"
 
