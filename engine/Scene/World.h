@@ -1,19 +1,26 @@
 #pragma once
 
-#include "engine/Assets/Assets.h"
-#include "engine/Container/Scope.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Handle.h"
 
+#include <cstddef>
+#include <exception>
 #include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Engine
 {
 
+class Assets;
 class ComponentRegistry;
 class Log;
 class Object;
 class Scheduler;
+class Scope;
 struct Time;
 
 /// Owns every object, and takes their components through their lives. `Spawner` creates them.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Assets/Assets.h"
 #include "engine/Container/Channel.h"
 #include "engine/Container/Lifecycle.h"
 #include "engine/Scene/Routine.h"

@@ -1,5 +1,6 @@
 #include "game/props/Levitation.h"
 
+#include "engine/Core/Fields.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/World.h"

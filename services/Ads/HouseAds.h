@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Assets/Assets.h"
 #include "engine/Container/Lifecycle.h"
 #include "engine/Scene/Handle.h"
 #include "engine/Scene/Spawner.h"

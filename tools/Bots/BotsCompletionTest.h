@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Assets/Assets.h"
 #include "engine/Scene/Component.h"
 #include "game/Level/ElementRules.h"
 #include "tools/Bots/TrialCourse.h"

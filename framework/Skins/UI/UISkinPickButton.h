@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Assets/Assets.h"
 #include "engine/Canvas/Graphics/Image.h"
 #include "engine/Canvas/Graphics/Sprite.h"
 #include "engine/Scene/Linker.h"

@@ -3,6 +3,7 @@
 #include "engine/Character/CharacterActor.h"
 #include "engine/Character/CharacterInput.h"
 #include "engine/Character/NormalMovement.h"
+#include "engine/Core/Fields.h"
 #include "engine/Core/Time.h"
 #include "tests/support/Rig.h"
 

@@ -1,4 +1,5 @@
 #include "engine/Character/CharacterActor.h"
+#include "engine/Core/Fields.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/RigidBody.h"
 #include "engine/Physics/TriggerListener.h"

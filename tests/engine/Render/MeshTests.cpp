@@ -1,3 +1,4 @@
+#include "engine/Assets/Assets.h"
 #include "engine/Render/Meshes/Geometry.h"
 #include "engine/Render/Meshes/Mesh.h"
 #include "tests/support/Rig.h"

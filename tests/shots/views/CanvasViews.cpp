@@ -1,3 +1,4 @@
+#include "engine/Assets/Assets.h"
 #include "engine/Canvas/Controls/SnapList.h"
 #include "engine/Localization/Localization.h"
 #include "tests/shots/Studio.h"

@@ -1,3 +1,4 @@
+#include "engine/Assets/Assets.h"
 #include "engine/Render/Gpu/RenderTarget.h"
 #include "engine/Render/Meshes/Mesh.h"
 #include "engine/Render/Renderer.h"
