@@ -1,5 +1,6 @@
 #include "engine/Animation/Animator.h"
 
+#include "engine/Core/Math.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/World.h"

@@ -1,5 +1,6 @@
 #include "engine/Animation/SpringBone.h"
 
+#include "engine/Core/Math.h"
 #include "engine/Scene/Linker.h"
 
 #include <cmath>

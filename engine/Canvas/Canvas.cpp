@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/CanvasSystem.h"
 #include "engine/Canvas/Rect.h"
+#include "engine/Core/Math.h"
 #include "engine/Render/Cameras/Camera.h"
 #include "engine/Scene/Object.h"
 

@@ -1,5 +1,6 @@
 #include "engine/Character/CharacterActor.h"
 
+#include "engine/Core/Math.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Scene/Linker.h"

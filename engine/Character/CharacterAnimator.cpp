@@ -4,6 +4,7 @@
 #include "engine/Character/CharacterActor.h"
 #include "engine/Character/CharacterStateController.h"
 #include "engine/Character/NormalMovement.h"
+#include "engine/Core/Math.h"
 #include "engine/Scene/Linker.h"
 
 namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/Character/CharacterCapsule.h"
 
+#include "engine/Core/Math.h"
 #include "engine/Physics/CollisionWorld.h"
 
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "engine/Character/CharacterMover.h"
 
+#include "engine/Core/Math.h"
 #include "engine/Physics/CollisionWorld.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #include "engine/Character/CharacterMover.h"
+#include "engine/Core/Math.h"
 
 #include <algorithm>
 #include <array>

@@ -4,6 +4,7 @@
 #include "engine/Character/CharacterActor.h"
 #include "engine/Character/CharacterBrain.h"
 #include "engine/Character/CharacterState.h"
+#include "engine/Core/Math.h"
 #include "engine/Scene/Object.h"
 
 namespace Engine

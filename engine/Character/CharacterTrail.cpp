@@ -1,6 +1,7 @@
 #include "engine/Character/CharacterTrail.h"
 
 #include "engine/Character/CharacterMover.h"
+#include "engine/Core/Math.h"
 
 namespace Engine
 {

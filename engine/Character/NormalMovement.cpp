@@ -2,6 +2,7 @@
 
 #include "engine/Character/CharacterActor.h"
 #include "engine/Core/Fields.h"
+#include "engine/Core/Math.h"
 
 #include <algorithm>
 #include <cmath>

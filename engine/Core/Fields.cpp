@@ -1,6 +1,7 @@
 #include "engine/Core/Fields.h"
 
 #include "engine/Core/Color.h"
+#include "engine/Core/Math.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core/Json.h"
-#include "engine/Core/Math.h"
+#include "engine/Core/MathTypes.h"
 
 #include <bitset>
 #include <map>

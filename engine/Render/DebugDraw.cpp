@@ -1,5 +1,6 @@
 #include "engine/Render/DebugDraw.h"
 
+#include "engine/Core/Math.h"
 #include "engine/Render/Cameras/CameraView.h"
 
 namespace Engine

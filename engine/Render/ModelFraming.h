@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core/Fields.h"
+#include "engine/Core/Math.h"
 
 namespace Engine
 {

@@ -1,6 +1,7 @@
 #include "engine/Render/Renderer.h"
 
 #include "engine/Assets/Assets.h"
+#include "engine/Core/Math.h"
 #include "engine/Core/Time.h"
 #include "engine/Device/Picture.h"
 #include "engine/Device/Window.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core/Fields.h"
-#include "engine/Core/Math.h"
+#include "engine/Core/MathTypes.h"
 
 #include <string_view>
 

@@ -1,5 +1,6 @@
 #include "engine/Render/Skeleton.h"
 
+#include "engine/Core/Math.h"
 #include "engine/Render/DrawList.h"
 #include "engine/Render/SkinnedMeshRenderer.h"
 #include "engine/Scene/Object.h"

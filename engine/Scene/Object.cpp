@@ -1,6 +1,7 @@
 #include "engine/Scene/Object.h"
 
 #include "engine/Core/Fields.h"
+#include "engine/Core/Math.h"
 #include "engine/Core/TypeId.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Operations.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Core/Math.h"
+#include "engine/Core/MathTypes.h"
 
 #include <string_view>
 #include <variant>

@@ -1,5 +1,7 @@
 #include "engine/Scene/TemplateExpander.h"
 
+#include "engine/Core/Math.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>

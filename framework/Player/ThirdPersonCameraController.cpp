@@ -1,6 +1,7 @@
 #include "framework/Player/ThirdPersonCameraController.h"
 
 #include "engine/Character/CharacterActor.h"
+#include "engine/Core/Math.h"
 #include "engine/Scene/Linker.h"
 #include "framework/Input/IInputService.h"
 #include "framework/Player/PlayerModel.h"

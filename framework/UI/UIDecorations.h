@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Canvas/Graphics/Image.h"
+#include "engine/Core/Math.h"
 
 // Small movements that keep a screen alive.
 namespace Korvane

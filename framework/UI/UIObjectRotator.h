@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Canvas/Controls/PointerTarget.h"
+#include "engine/Core/Math.h"
 
 namespace Korvane
 {

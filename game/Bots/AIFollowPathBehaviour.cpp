@@ -2,6 +2,7 @@
 
 #include "engine/Character/CharacterActor.h"
 #include "engine/Character/CharacterStateController.h"
+#include "engine/Core/Math.h"
 #include "engine/Scene/Object.h"
 
 namespace Tamberlo

@@ -1,5 +1,6 @@
 #include "game/Level/CourseBuilder.h"
 
+#include "engine/Core/Math.h"
 #include "engine/Core/Random.h"
 #include "engine/Scene/Template.h"
 #include "game/Big Checkpoint/BigCheckpoint.h"

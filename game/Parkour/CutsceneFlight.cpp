@@ -1,5 +1,6 @@
 #include "game/Parkour/CutsceneFlight.h"
 
+#include "engine/Core/Math.h"
 #include "game/Parkour/ParkourConfiguration.h"
 
 namespace Tamberlo

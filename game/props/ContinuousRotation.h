@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Math.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 

@@ -1,5 +1,6 @@
 #include "game/props/Door.h"
 
+#include "engine/Core/Math.h"
 #include "engine/Physics/RigidBody.h"
 #include "engine/Scene/Linker.h"
 

@@ -1,6 +1,7 @@
 #include "game/props/Levitation.h"
 
 #include "engine/Core/Fields.h"
+#include "engine/Core/Math.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/World.h"

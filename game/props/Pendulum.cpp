@@ -1,6 +1,7 @@
 #include "game/props/Pendulum.h"
 
 #include "engine/Core/Fields.h"
+#include "engine/Core/Math.h"
 
 namespace Tamberlo
 {

@@ -1,6 +1,7 @@
 #include "game/props/Spring.h"
 
 #include "engine/Character/CharacterActor.h"
+#include "engine/Core/Math.h"
 #include "engine/Scene/Object.h"
 
 namespace Tamberlo

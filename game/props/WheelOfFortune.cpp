@@ -1,5 +1,6 @@
 #include "game/props/WheelOfFortune.h"
 
+#include "engine/Core/Math.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/Linker.h"
 #include "engine/Scene/Operations.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Canvas/Widget.h"
-#include "engine/Core/Math.h"
+#include "engine/Core/MathTypes.h"
 
 namespace Engine
 {

@@ -1,6 +1,7 @@
 #include "engine/Canvas/Controls/ScrollList.h"
 
 #include "engine/Canvas/Rect.h"
+#include "engine/Core/Math.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/Linker.h"
 #include "engine/Scene/World.h"

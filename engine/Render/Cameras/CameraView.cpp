@@ -1,6 +1,7 @@
 #include "engine/Render/Cameras/CameraView.h"
 
 #include "engine/Core/Fields.h"
+#include "engine/Core/Math.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 

@@ -1,5 +1,6 @@
 #include "engine/Render/Cameras/ClearSight.h"
 
+#include "engine/Core/Math.h"
 #include "engine/Render/Drawable.h"
 #include "engine/Render/Stage.h"
 #include "engine/Scene/Object.h"

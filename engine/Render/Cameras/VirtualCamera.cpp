@@ -1,5 +1,6 @@
 #include "engine/Render/Cameras/VirtualCamera.h"
 
+#include "engine/Core/Math.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Scene/Linker.h"

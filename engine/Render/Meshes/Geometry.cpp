@@ -1,5 +1,6 @@
 #include "engine/Render/Meshes/Geometry.h"
 
+#include "engine/Core/Math.h"
 #include "engine/Render/Meshes/Mesh.h"
 #include "engine/Render/Meshes/ShapeBuilder.h"
 

@@ -1,5 +1,7 @@
 #include "engine/Render/Meshes/Outline.h"
 
+#include "engine/Core/Math.h"
+
 #include <algorithm>
 
 namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/Render/Meshes/ShapeBuilder.h"
 
+#include "engine/Core/Math.h"
 #include "engine/Render/Meshes/Curves.h"
 #include "engine/Render/Meshes/Shape.h"
 #include "engine/Render/Meshes/TubeBuilder.h"

@@ -1,5 +1,6 @@
 #include "engine/Render/Meshes/TubeBuilder.h"
 
+#include "engine/Core/Math.h"
 #include "engine/Render/Meshes/Curves.h"
 #include "engine/Render/Meshes/Shape.h"
 

@@ -1,5 +1,6 @@
 #include "engine/Render/Particles/ParticleCloud.h"
 
+#include "engine/Core/Math.h"
 #include "engine/Core/Random.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "engine/Render/Passes/ShadowMap.h"
 
+#include "engine/Core/Math.h"
 #include "engine/Render/Cameras/CameraView.h"
 #include "engine/Render/Environment.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Math.h"
 #include "engine/Render/Cameras/Camera.h"
 #include "engine/Render/Renderer.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/Audio/AudioSource.h"
 #include "engine/Core/Log.h"
+#include "engine/Core/Math.h"
 #include "engine/Core/Random.h"
 #include "engine/Scene/Spawner.h"
 #include "engine/Scene/World.h"

@@ -1,5 +1,6 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/SpringBone.h"
+#include "engine/Core/Math.h"
 #include "tests/support/Rig.h"
 
 #include <gmock/gmock.h>

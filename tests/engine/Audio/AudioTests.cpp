@@ -1,6 +1,7 @@
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Audio/Speaker.h"
+#include "engine/Core/Math.h"
 #include "engine/Device/Desktop/Folders.h"
 #include "tests/support/Rig.h"
 #include "tests/support/ScopedEnvironment.h"

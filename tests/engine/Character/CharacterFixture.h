@@ -4,6 +4,7 @@
 #include "engine/Character/CharacterInput.h"
 #include "engine/Character/NormalMovement.h"
 #include "engine/Core/Fields.h"
+#include "engine/Core/Math.h"
 #include "engine/Core/Time.h"
 #include "tests/support/Rig.h"
 

@@ -1,5 +1,6 @@
 #include "engine/Character/CharacterCapsule.h"
 #include "engine/Character/CharacterMover.h"
+#include "engine/Core/Math.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/CollisionWorld.h"
 

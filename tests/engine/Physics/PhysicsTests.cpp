@@ -1,5 +1,6 @@
 #include "engine/Character/CharacterActor.h"
 #include "engine/Core/Fields.h"
+#include "engine/Core/Math.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/RigidBody.h"
 #include "engine/Physics/TriggerListener.h"

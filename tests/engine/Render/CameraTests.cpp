@@ -1,3 +1,4 @@
+#include "engine/Core/Math.h"
 #include "engine/Render/Cameras/Camera.h"
 #include "engine/Render/Cameras/VirtualCamera.h"
 #include "engine/Render/MeshRenderer.h"

@@ -1,5 +1,6 @@
 #include "engine/Character/CharacterActor.h"
 #include "engine/Container/ScopeBuilder.h"
+#include "engine/Core/Math.h"
 #include "engine/Core/Time.h"
 #include "engine/Render/MeshRenderer.h"
 #include "game/Parkour/ParkourEvents.h"

@@ -1,6 +1,7 @@
 #include "tests/game/support/Autopilot.h"
 
 #include "engine/Character/CharacterActor.h"
+#include "engine/Core/Math.h"
 #include "engine/Core/Time.h"
 #include "framework/Camera/Cameras.h"
 #include "framework/Input/IInputService.h"

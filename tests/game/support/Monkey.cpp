@@ -3,6 +3,7 @@
 #include "engine/Canvas/CanvasSystem.h"
 #include "engine/Canvas/Controls/Button.h"
 #include "engine/Character/CharacterActor.h"
+#include "engine/Core/Math.h"
 #include "engine/Core/Time.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"
 #include "framework/UI/IUIService.h"

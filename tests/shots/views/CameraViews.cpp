@@ -1,4 +1,5 @@
 #include "engine/Character/CharacterActor.h"
+#include "engine/Core/Math.h"
 #include "engine/Scene/Spawner.h"
 #include "framework/Skins/Commands/WearingCommands.h"
 #include "framework/Skins/Logic/ISkinsRegistry.h"

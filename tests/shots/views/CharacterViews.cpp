@@ -1,5 +1,6 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Character/CharacterActor.h"
+#include "engine/Core/Math.h"
 #include "tests/shots/Studio.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "engine/Character/CharacterActor.h"
+#include "engine/Core/Math.h"
 #include "engine/Render/Cameras/VirtualCamera.h"
 #include "engine/Scene/Spawner.h"
 #include "framework/Ads/Commands/AdCommands.h"

@@ -1,4 +1,5 @@
 #include "engine/Assets/Assets.h"
+#include "engine/Core/Math.h"
 #include "engine/Render/Gpu/RenderTarget.h"
 #include "engine/Render/Meshes/Mesh.h"
 #include "engine/Render/Renderer.h"

@@ -1,6 +1,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Canvas/Graphics/ModelView.h"
 #include "engine/Canvas/Rect.h"
+#include "engine/Core/Math.h"
 #include "engine/Render/MeshRenderer.h"
 #include "framework/Skins/Commands/WearingCommands.h"
 #include "framework/Skins/Logic/ISkinsRegistry.h"
