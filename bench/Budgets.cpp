@@ -1,6 +1,7 @@
 #include "bench/MeteredGame.h"
 #include "bench/Process.h"
 #include "engine/Character/CharacterActor.h"
+#include "engine/Core/Math.h"
 #include "engine/Device/Desktop/Folders.h"
 #include "engine/Device/Window.h"
 #include "engine/Render/Renderer.h"

@@ -1,10 +1,16 @@
 #include "engine/Render/ModelFraming.h"
 
+#include "engine/Core/Math.h"
 #include "engine/Render/Cameras/CameraView.h"
 #include "engine/Render/Meshes/Bounds.h"
 
 namespace Engine
 {
+
+Quat ModelFraming::Rotation() const
+{
+    return FromEuler({pitch, yaw, 0});
+}
 
 CameraView ModelFraming::View(const Pose& model, const Bounds& bounds, glm::ivec2 size) const
 {

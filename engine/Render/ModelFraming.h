@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core/Fields.h"
-#include "engine/Core/Math.h"
+#include "engine/Core/MathTypes.h"
 
 namespace Engine
 {
@@ -22,7 +22,7 @@ struct ModelFraming
     Vec3 center{0};
     float radius = 0;
 
-    Quat Rotation() const { return FromEuler({pitch, yaw, 0}); }
+    Quat Rotation() const;
 
     /// `bounds` are in the space of `model`, so that a turning model keeps its size.
     CameraView View(const Pose& model, const Bounds& bounds, glm::ivec2 size) const;

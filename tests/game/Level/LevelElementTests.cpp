@@ -1,4 +1,5 @@
 #include "engine/Character/CharacterActor.h"
+#include "engine/Core/Math.h"
 #include "engine/Core/Time.h"
 #include "engine/Device/Desktop/Folders.h"
 #include "engine/Render/MeshRenderer.h"

@@ -1,3 +1,4 @@
+#include "engine/Core/Math.h"
 #include "engine/Physics/Collider.h"
 #include "game/Level/CourseBuilder.h"
 #include "game/Pickups/CollectableCurrency.h"

@@ -1,3 +1,4 @@
+#include "engine/Core/Math.h"
 #include "engine/Core/Time.h"
 #include "engine/Device/Input.h"
 #include "framework/Camera/Cameras.h"

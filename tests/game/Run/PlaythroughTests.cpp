@@ -1,3 +1,4 @@
+#include "engine/Core/Math.h"
 #include "engine/Render/Renderer.h"
 #include "framework/Ads/Data/AdsModel.h"
 #include "framework/Camera/Cameras.h"

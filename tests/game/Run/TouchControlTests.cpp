@@ -1,3 +1,4 @@
+#include "engine/Core/Math.h"
 #include "framework/Camera/Cameras.h"
 #include "framework/Input/IInputService.h"
 #include "tests/game/Run/RunFixture.h"
