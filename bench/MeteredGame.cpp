@@ -4,6 +4,7 @@
 #include "engine/Character/CharacterActor.h"
 #include "engine/Device/Window.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Scene/World.h"
 #include "framework/Ads/Data/AdsModel.h"
 #include "framework/Infrastructure/Configuration.h"
 #include "game/Bots/ParkourFollowBot.h"

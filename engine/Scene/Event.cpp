@@ -1,9 +1,16 @@
 #include "engine/Scene/Event.h"
 
+#include "engine/Core/Fields.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Handle.h"
 #include "engine/Scene/Linker.h"
+#include "engine/Scene/Object.h"
+#include "engine/Scene/Operations.h"
 
 #include <fmt/format.h>
+
+#include <optional>
+#include <string>
 
 namespace Engine
 {
@@ -29,6 +36,18 @@ Operation ObjectOperation(Object& object, std::string_view name)
 }
 
 } // namespace
+
+struct Bindings::Binding
+{
+    Handle<Entity> target;
+    Operation operation;
+    std::optional<std::string> text;
+};
+
+Bindings::Bindings() = default;
+Bindings::Bindings(Bindings&&) noexcept = default;
+Bindings& Bindings::operator=(Bindings&&) noexcept = default;
+Bindings::~Bindings() = default;
 
 void Bindings::Read(const Field& field)
 {

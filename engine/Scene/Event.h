@@ -1,12 +1,14 @@
 #pragma once
 
-#include "engine/Core/Fields.h"
 #include "engine/Core/Signal.h"
-#include "engine/Scene/Handle.h"
-#include "engine/Scene/Operations.h"
+#include "engine/Scene/OperationArgument.h"
+
+#include <vector>
 
 namespace Engine
 {
+
+class Field;
 
 /// The operations that a template binds to an event: one text or a list of them, each
 /// `[Object:][Component.]Operation[(text)]`.
@@ -16,17 +18,18 @@ namespace Engine
 class Bindings
 {
 public:
+    // Out of line, where a binding is complete.
+    Bindings();
+    Bindings(Bindings&&) noexcept;
+    Bindings& operator=(Bindings&&) noexcept;
+    ~Bindings();
+
     void Read(const Field& field);
     /// Calls those whose target still exists, in order.
     void Call(const OperationArgument& argument) const;
 
 private:
-    struct Binding
-    {
-        Handle<Entity> target;
-        Operation operation;
-        std::optional<std::string> text;
-    };
+    struct Binding;
 
     static Binding Bind(const Field& field);
 

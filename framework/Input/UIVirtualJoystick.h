@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/Controls/PointerTarget.h"
 #include "engine/Scene/Event.h"
+#include "engine/Scene/Handle.h"
 
 namespace Korvane
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/Operations.h"
 #include "game/Level/LevelCheckpoint.h"
 
 namespace Tamberlo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Localization/Localization.h"
+#include "engine/Scene/Operations.h"
 #include "framework/Ads/Commands/AdCommands.h"
 #include "framework/Infrastructure/Configuration.h"
 #include "framework/Skins/Commands/DrawCommands.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Scene/Event.h"
+#include "engine/Scene/Handle.h"
 #include "game/props/PlayerTrigger.h"
 
 namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Character/DetectorZone.h"
+#include "engine/Core/Fields.h"
 #include "engine/Scene/Event.h"
 
 namespace Tamberlo

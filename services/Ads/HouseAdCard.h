@@ -3,6 +3,8 @@
 #include "engine/Canvas/Controls/Slider.h"
 #include "engine/Canvas/Graphics/Text.h"
 #include "engine/Core/Time.h"
+#include "engine/Scene/Handle.h"
+#include "engine/Scene/Operations.h"
 
 namespace Services
 {

@@ -1,4 +1,5 @@
 #include "engine/Scene/Template.h"
+#include "engine/Scene/World.h"
 #include "game/Bots/ParkourFollowBot.h"
 #include "tests/support/Rig.h"
 #include "tools/Bots/AITest.h"

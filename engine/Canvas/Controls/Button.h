@@ -3,6 +3,7 @@
 #include "engine/Canvas/Controls/PointerTarget.h"
 #include "engine/Core/Color.h"
 #include "engine/Scene/Event.h"
+#include "engine/Scene/Handle.h"
 
 namespace Engine
 {

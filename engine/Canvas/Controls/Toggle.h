@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Canvas/Controls/Button.h"
+#include "engine/Scene/Handle.h"
 
 namespace Engine
 {

@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/Graphics/Image.h"
 #include "engine/Canvas/Graphics/Text.h"
+#include "engine/Scene/Handle.h"
 #include "framework/Currency/Logic/ICurrencyService.h"
 #include "framework/UI/ButtonAction.h"
 

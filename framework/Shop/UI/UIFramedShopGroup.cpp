@@ -1,5 +1,6 @@
 #include "framework/Shop/UI/UIFramedShopGroup.h"
 
+#include "engine/Scene/Operations.h"
 #include "framework/Analytics/IAnalyticService.h"
 #include "framework/Shop/UI/UISelectableShopFrame.h"
 #include "framework/Shop/UI/UIShopBigFrame.h"

@@ -1,5 +1,6 @@
 #include "framework/Shop/UI/UIShopBigFrame.h"
 
+#include "engine/Scene/Operations.h"
 #include "engine/Scene/Spawner.h"
 #include "framework/Modules/Utils/TransformUtils.h"
 #include "framework/Purchases/UI/UIPurchaseButton.h"

@@ -1,6 +1,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/SpringBone.h"
 #include "engine/Core/Math.h"
+#include "engine/Scene/ComponentRegistry.h"
 #include "tests/support/Rig.h"
 
 #include <gmock/gmock.h>

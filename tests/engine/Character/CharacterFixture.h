@@ -6,6 +6,7 @@
 #include "engine/Core/Fields.h"
 #include "engine/Core/Math.h"
 #include "engine/Core/Time.h"
+#include "engine/Scene/ComponentRegistry.h"
 #include "tests/support/Rig.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "engine/Character/CharacterStateController.h"
 #include "engine/Character/DetectorZone.h"
 #include "engine/Character/ZeroGravity.h"
+#include "engine/Scene/ComponentRegistry.h"
 #include "tests/engine/Character/CharacterFixture.h"
 
 namespace Engine

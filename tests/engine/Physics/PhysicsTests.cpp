@@ -4,6 +4,7 @@
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/RigidBody.h"
 #include "engine/Physics/TriggerListener.h"
+#include "engine/Scene/ComponentRegistry.h"
 #include "tests/support/Rig.h"
 
 #include <gmock/gmock.h>

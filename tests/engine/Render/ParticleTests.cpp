@@ -1,6 +1,7 @@
 #include "engine/Container/ScopeBuilder.h"
 #include "engine/Core/Random.h"
 #include "engine/Render/Particles/EffectPool.h"
+#include "engine/Scene/World.h"
 #include "tests/support/Rig.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/Container/ScopeBuilder.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/ComponentRegistry.h"
 #include "engine/Scene/Event.h"
 #include "engine/Scene/Linker.h"
+#include "engine/Scene/Operations.h"
 #include "tests/support/Rig.h"
 
 #include <gmock/gmock.h>

@@ -2,6 +2,7 @@
 #include "engine/Scene/ObjectPool.h"
 #include "engine/Scene/Routine.h"
 #include "engine/Scene/Scenes.h"
+#include "engine/Scene/World.h"
 #include "tests/engine/Scene/Probe.h"
 
 namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/Canvas/Graphics/Text.h"
 #include "engine/Character/CharacterActor.h"
+#include "engine/Scene/World.h"
 #include "game/Bots/AIFollowPathBehaviour.h"
 #include "game/Bots/ParkourFollowBot.h"
 #include "game/Level/LevelCheckpoint.h"

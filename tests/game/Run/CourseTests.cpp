@@ -1,5 +1,6 @@
 #include "engine/Core/Math.h"
 #include "engine/Physics/Collider.h"
+#include "engine/Scene/World.h"
 #include "game/Level/CourseBuilder.h"
 #include "game/Pickups/CollectableCurrency.h"
 #include "tests/game/Run/RunFixture.h"

@@ -5,6 +5,7 @@
 #include "engine/Character/CharacterActor.h"
 #include "engine/Core/Math.h"
 #include "engine/Core/Time.h"
+#include "engine/Scene/World.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"
 #include "framework/UI/IUIService.h"
 #include "framework/UI/LoadingView.h"
