@@ -3,9 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Device/Desktop/CurlWebClient.h"
 #include "engine/Device/Desktop/FileStorage.h"
-#include "engine/Scene/ComponentRegistry.h"
 #include "engine/Scene/Spawner.h"
-#include "engine/Scene/World.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestCalendar.h"
 

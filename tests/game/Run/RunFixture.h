@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Character/CharacterActor.h"
-#include "engine/Scene/World.h"
 #include "framework/Ads/Commands/AdCommands.h"
 #include "framework/UI/IUIService.h"
 #include "framework/UI/ScreenIds.h"
