@@ -3,6 +3,7 @@
 #include "engine/Core/Math.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/Object.h"
+#include "engine/Scene/Operations.h"
 #include "engine/Scene/World.h"
 
 #include <algorithm>
@@ -149,7 +150,7 @@ void Animator::Announce(const State& state, float from, float to)
     for (const AnimationMark& event : state.clip->events)
         if (event.time >= from && event.time < to)
             for (Object* object = &GetObject(); object && IsAlive(); object = object->Parent())
-                object->Send(event.call, state.weight);
+                Operations::Send(*object, event.call, state.weight);
 }
 
 void Animator::Apply() const

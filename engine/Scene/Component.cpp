@@ -102,6 +102,13 @@ void Operations::Call(Component& component, std::string_view name, const Operati
     component.Expose(operations);
 }
 
+void Operations::Send(Object& object, std::string_view name, const OperationArgument& argument)
+{
+    const auto& components = object.Components();
+    for (std::size_t i = 0; i < components.size() && object.IsAlive(); ++i)
+        object.GetWorld().Guarded(object, [&] { Call(*components[i], name, argument); });
+}
+
 Operation Operations::Find(Component& component, std::string_view name)
 {
     Operations operations(component, name);

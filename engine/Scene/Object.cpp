@@ -4,7 +4,6 @@
 #include "engine/Core/Math.h"
 #include "engine/Core/TypeId.h"
 #include "engine/Scene/Component.h"
-#include "engine/Scene/Operations.h"
 #include "engine/Scene/World.h"
 
 #include <fmt/format.h>
@@ -158,12 +157,6 @@ void Object::ForEachComponent(const std::function<void(Component&)>& visit) cons
         visit(*component);
     for (const Object* child : _children)
         child->ForEachComponent(visit);
-}
-
-void Object::Send(std::string_view operation, const OperationArgument& argument)
-{
-    for (std::size_t i = 0; i < _components.size() && IsAlive(); ++i)
-        _world.Guarded(*this, [&] { Operations::Call(*_components[i], operation, argument); });
 }
 
 void Object::RefreshGlobal() const

@@ -2,11 +2,16 @@
 
 #include "engine/Core/MathTypes.h"
 #include "engine/Scene/Entity.h"
-#include "engine/Scene/OperationArgument.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
 
 namespace Engine
 {
@@ -145,9 +150,6 @@ public:
 
     /// Visits its components and then those of each descendant, in order.
     void ForEachComponent(const std::function<void(Component&)>& visit) const;
-
-    /// Calls the operation of that name on each of its components that has one.
-    void Send(std::string_view operation, const OperationArgument& argument = {});
 
 private:
     friend class Component;

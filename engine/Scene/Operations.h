@@ -8,6 +8,7 @@ namespace Engine
 {
 
 class Component;
+class Object;
 
 using Operation = std::function<void(const OperationArgument&)>;
 
@@ -23,6 +24,8 @@ public:
     static Operation Find(Component& component, std::string_view name);
     /// Calls it, if there is one, and allocates nothing.
     static void Call(Component& component, std::string_view name, const OperationArgument& argument);
+    /// Calls the operation of that name on each of the object's components that has one.
+    static void Send(Object& object, std::string_view name, const OperationArgument& argument = {});
 
     template <class T, class Result, class... Parameter>
     Operations& operator()(std::string_view name, Result (T::*operation)(Parameter...))

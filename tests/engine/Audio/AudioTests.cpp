@@ -3,6 +3,7 @@
 #include "engine/Audio/Speaker.h"
 #include "engine/Core/Math.h"
 #include "engine/Device/Desktop/Folders.h"
+#include "engine/Scene/Operations.h"
 #include "tests/support/Rig.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/StepUntil.h"
@@ -41,7 +42,7 @@ TEST_F(Sound, ASourcePlaysToItsClipsEndAndOnlyWhileActive)
     rig.Run(0.1f);
     EXPECT_FALSE(coin.IsPlaying());
 
-    coin.GetObject().Send("Play");
+    Operations::Send(coin.GetObject(), "Play");
     coin.GetObject().SetActive(false);
     coin.Play();
     EXPECT_FALSE(coin.IsPlaying());
