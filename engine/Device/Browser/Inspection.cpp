@@ -7,6 +7,7 @@
 #include "engine/Canvas/Controls/Slider.h"
 #include "engine/Canvas/Graphics/Text.h"
 #include "engine/Canvas/Rect.h"
+#include "engine/Scene/Object.h"
 #include "engine/Scene/World.h"
 
 #include <cmath>
