@@ -28,6 +28,11 @@ void Animator::Describe(Fields& fields)
     }
 }
 
+void Animator::Expose(Operations& operations)
+{
+    operations("Play", &Animator::Play);
+}
+
 void Animator::CrossFade(std::string_view state, float seconds)
 {
     State& next = Find(state);

@@ -4,7 +4,6 @@
 #include "engine/Assets/Assets.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Handle.h"
-#include "engine/Scene/Operations.h"
 
 namespace Engine
 {
@@ -17,7 +16,7 @@ class Animator : public Component
 {
 public:
     void Describe(Fields& fields) override;
-    void Expose(Operations& operations) override { operations("Play", &Animator::Play); }
+    void Expose(Operations& operations) override;
 
     /// Shows the state's first frame at once, and plays on from there. Throws for a state that it does not have.
     void Play(std::string_view state) { CrossFade(state, 0); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Assets/Assets.h"
+#include "engine/Scene/Linker.h"
 #include "engine/Scene/Spawner.h"
 #include "framework/Localization/UILanguageButton.h"
 #include "framework/Modules/Utils/TransformUtils.h"

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/Core/Fields.h"
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
-#include "engine/Scene/Operations.h"
 
 namespace Korvane
 {
@@ -19,13 +17,8 @@ struct IUIArguments
 class UIScreen : public Engine::Component
 {
 public:
-    void Describe(Engine::Fields& fields) override
-    {
-        fields("LockMove", LockMove)("LockCamera", LockCamera)("HideHUD", HideHUD)("HideFog", HideFog);
-        fields("PauseGame", PauseGame)("PauseAllSounds", PauseAllSounds)("PauseMusic", PauseMusic);
-        fields("ShowCursor", ShowCursor)("CantBeClosed", CantBeClosed);
-    }
-    void Expose(Engine::Operations& operations) override { operations("Close", &UIScreen::Close); }
+    void Describe(Engine::Fields& fields) override;
+    void Expose(Engine::Operations& operations) override;
 
     /// `arguments` may be none, and lives only as long as the call.
     virtual void Open([[maybe_unused]] const IUIArguments* arguments)

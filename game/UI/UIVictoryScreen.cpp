@@ -5,6 +5,7 @@
 #include "engine/Character/CharacterStateController.h"
 #include "engine/Character/NormalMovement.h"
 #include "engine/Render/Cameras/VirtualCamera.h"
+#include "engine/Scene/Operations.h"
 #include "engine/Scene/Spawner.h"
 #include "framework/Ads/Commands/AdCommands.h"
 #include "framework/Commands/ICommandProcessor.h"

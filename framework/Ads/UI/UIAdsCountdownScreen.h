@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/Linker.h"
 #include "framework/UI/UICountDown.h"
 #include "framework/UI/UIScreen.h"
 

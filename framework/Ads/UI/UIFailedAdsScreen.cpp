@@ -1,5 +1,6 @@
 #include "framework/Ads/UI/UIFailedAdsScreen.h"
 
+#include "engine/Scene/Operations.h"
 #include "framework/Ads/UI/AdScreenArguments.h"
 #include "framework/Currency/Logic/ICurrencyService.h"
 #include "framework/UI/UICountDown.h"

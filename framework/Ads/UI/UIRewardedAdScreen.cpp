@@ -1,6 +1,7 @@
 #include "framework/Ads/UI/UIRewardedAdScreen.h"
 
 #include "engine/Scene/Linker.h"
+#include "engine/Scene/Operations.h"
 #include "framework/Ads/Commands/AdCommands.h"
 #include "framework/Commands/ICommandProcessor.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"

@@ -1,5 +1,6 @@
 #include "framework/ChainOffers/UI/UIChainOfferScreen.h"
 
+#include "engine/Scene/Operations.h"
 #include "engine/Scene/Spawner.h"
 #include "framework/Ads/Commands/AdCommands.h"
 #include "framework/ChainOffers/Commands/ClaimChainOfferCommand.h"

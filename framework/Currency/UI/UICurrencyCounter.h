@@ -5,6 +5,7 @@
 #include "engine/Canvas/Rect.h"
 #include "engine/Motion/Tweens.h"
 #include "engine/Scene/Linker.h"
+#include "engine/Scene/Operations.h"
 #include "framework/Commands/ICommandProcessor.h"
 #include "framework/Currency/Logic/ICurrencyService.h"
 #include "framework/Shop/Commands/ShopCommands.h"

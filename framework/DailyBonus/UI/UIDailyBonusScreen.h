@@ -2,6 +2,8 @@
 
 #include "engine/Canvas/Graphics/LocalizedText.h"
 #include "engine/Motion/Tweens.h"
+#include "engine/Scene/Linker.h"
+#include "engine/Scene/Operations.h"
 #include "framework/Commands/ICommandProcessor.h"
 #include "framework/DailyBonus/Commands/DailyBonusCommands.h"
 #include "framework/DailyBonus/Logic/IDailyBonusService.h"

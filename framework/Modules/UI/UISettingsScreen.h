@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Canvas/Graphics/Text.h"
+#include "engine/Scene/Linker.h"
 #include "framework/UI/UIScreen.h"
 #include "services/BuildSettings.h"
 

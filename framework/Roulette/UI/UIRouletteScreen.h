@@ -3,6 +3,7 @@
 #include "engine/Scene/Event.h"
 #include "engine/Scene/Linker.h"
 #include "engine/Scene/Object.h"
+#include "engine/Scene/Operations.h"
 #include "framework/Currency/UI/UICurrencyCounter.h"
 #include "framework/Roulette/UI/PickerWheel.h"
 #include "framework/Time/ITimerService.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/Operations.h"
 #include "framework/Ads/Commands/AdCommands.h"
 #include "framework/Commands/ICommandProcessor.h"
 #include "framework/Shop/Commands/ShopCommands.h"

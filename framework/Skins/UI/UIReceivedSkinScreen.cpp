@@ -1,5 +1,6 @@
 #include "framework/Skins/UI/UIReceivedSkinScreen.h"
 
+#include "engine/Scene/Operations.h"
 #include "framework/Skins/Commands/WearingCommands.h"
 #include "framework/Skins/UI/UISkinsScreen.h"
 
