@@ -3,22 +3,12 @@
 #include "engine/Assets/Asset.h"
 #include "engine/Container/Scope.h"
 #include "engine/Scene/Object.h"
+#include "engine/Scene/Placement.h"
 
 namespace Engine
 {
 
 struct Template;
-
-/// Where a new object goes. The pose is in world space; what is left out stays as its template has it, relative to
-/// the parent.
-struct Placement
-{
-    Object* parent = nullptr;
-    std::optional<Vec3> position;
-    std::optional<Quat> rotation;
-    /// Overrides the template's own switch.
-    std::optional<bool> active;
-};
 
 /// Creates objects, injected with one scope's services. Each scope has its own; a component has `GetSpawner`.
 class Spawner

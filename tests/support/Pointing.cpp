@@ -3,6 +3,7 @@
 #include "engine/Canvas/CanvasSystem.h"
 #include "engine/Canvas/Rect.h"
 #include "engine/Device/Input.h"
+#include "engine/Scene/Object.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "tests/support/Rig.h"
 
 #include "engine/Device/Desktop/Folders.h"
+#include "engine/Scene/Spawner.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,14 @@
 #include "engine/Application.h"
 #include "engine/Device/Desktop/CurlWebClient.h"
 #include "engine/Device/Desktop/FileStorage.h"
-#include "engine/Scene/Spawner.h"
+#include "engine/Scene/Placement.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestCalendar.h"
+
+namespace Engine
+{
+class Object;
+}
 
 namespace Testing
 {

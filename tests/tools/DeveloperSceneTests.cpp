@@ -4,6 +4,8 @@
 #include "engine/Device/Picture.h"
 #include "engine/Device/Window.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Scene/Object.h"
+#include "engine/Scene/Spawner.h"
 #include "framework/Player/Player.h"
 #include "tests/game/support/Game.h"
 #include "tools/Character/CharacterScene.h"

@@ -2,6 +2,7 @@
 #include "engine/Animation/SpringBone.h"
 #include "engine/Core/Math.h"
 #include "engine/Scene/ComponentRegistry.h"
+#include "engine/Scene/Object.h"
 #include "engine/Scene/Operations.h"
 #include "tests/support/Rig.h"
 

@@ -3,6 +3,7 @@
 #include "engine/Audio/Speaker.h"
 #include "engine/Core/Math.h"
 #include "engine/Device/Desktop/Folders.h"
+#include "engine/Scene/Object.h"
 #include "engine/Scene/Operations.h"
 #include "tests/support/Rig.h"
 #include "tests/support/ScopedEnvironment.h"

@@ -4,6 +4,7 @@
 #include "engine/Device/Picture.h"
 #include "engine/Device/Window.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Scene/Object.h"
 #include "tests/support/Rig.h"
 
 using namespace Engine;

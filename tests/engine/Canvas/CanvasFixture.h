@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/CanvasSystem.h"
 #include "engine/Canvas/Rect.h"
+#include "engine/Scene/Object.h"
 #include "tests/support/Pointing.h"
 
 namespace Testing

@@ -4,6 +4,7 @@
 #include "engine/Canvas/Controls/Toggle.h"
 #include "engine/Core/Time.h"
 #include "engine/Device/Input.h"
+#include "engine/Scene/Object.h"
 #include "tests/engine/Canvas/CanvasFixture.h"
 
 using namespace Engine;

@@ -7,6 +7,7 @@
 #include "engine/Core/Math.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/ComponentRegistry.h"
+#include "engine/Scene/Object.h"
 #include "tests/support/Rig.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "engine/Character/DetectorZone.h"
 #include "engine/Character/ZeroGravity.h"
 #include "engine/Scene/ComponentRegistry.h"
+#include "engine/Scene/Object.h"
 #include "tests/engine/Character/CharacterFixture.h"
 
 namespace Engine

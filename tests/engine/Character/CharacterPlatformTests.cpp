@@ -1,4 +1,5 @@
 #include "engine/Physics/RigidBody.h"
+#include "engine/Scene/Object.h"
 #include "tests/engine/Character/CharacterFixture.h"
 
 namespace Engine

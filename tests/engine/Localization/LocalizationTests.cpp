@@ -1,6 +1,7 @@
 #include "engine/Canvas/Graphics/LocalizedText.h"
 #include "engine/Canvas/Graphics/Text.h"
 #include "engine/Localization/Localization.h"
+#include "engine/Scene/Object.h"
 #include "tests/support/Rig.h"
 
 using namespace Engine;

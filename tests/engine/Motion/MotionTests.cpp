@@ -1,6 +1,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Motion/CountdownTimer.h"
 #include "engine/Motion/Tweens.h"
+#include "engine/Scene/Object.h"
 #include "tests/support/Rig.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "engine/Physics/RigidBody.h"
 #include "engine/Physics/TriggerListener.h"
 #include "engine/Scene/ComponentRegistry.h"
+#include "engine/Scene/Object.h"
 #include "tests/support/Rig.h"
 
 #include <gmock/gmock.h>

@@ -2,6 +2,7 @@
 #include "engine/Render/Cameras/Camera.h"
 #include "engine/Render/Cameras/VirtualCamera.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/Scene/Object.h"
 #include "tests/support/Rig.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "engine/Render/Gpu/RenderTarget.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Render/SkinnedMeshRenderer.h"
+#include "engine/Scene/Object.h"
 #include "tests/support/Rig.h"
 
 #include <gtest/gtest.h>

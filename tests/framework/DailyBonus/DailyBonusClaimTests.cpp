@@ -1,4 +1,5 @@
 #include "engine/Canvas/Graphics/Text.h"
+#include "engine/Scene/Object.h"
 #include "framework/DailyBonus/Logic/IDailyBonusService.h"
 #include "framework/UI/ScreenIds.h"
 #include "tests/game/support/Game.h"

@@ -3,6 +3,7 @@
 #include "engine/Canvas/Graphics/Text.h"
 #include "engine/Canvas/Rect.h"
 #include "engine/Localization/Localization.h"
+#include "engine/Scene/Object.h"
 #include "framework/Infrastructure/GameSettingsModel.h"
 #include "tests/game/support/Autopilot.h"
 #include "tests/game/support/Game.h"

@@ -1,4 +1,5 @@
 #include "engine/Character/CharacterActor.h"
+#include "engine/Scene/Object.h"
 #include "game/Bots/AIFollowPathBehaviour.h"
 #include "game/Bots/BotComponents.h"
 #include "tests/support/Rig.h"

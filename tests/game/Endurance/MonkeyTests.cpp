@@ -1,4 +1,5 @@
 #include "engine/Device/Preferences.h"
+#include "engine/Scene/Object.h"
 #include "engine/Scene/World.h"
 #include "framework/Notification/AlarmService.h"
 #include "framework/Purchases/Data/PurchaseConfiguration.h"

@@ -3,6 +3,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Device/Desktop/Folders.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/Scene/Spawner.h"
 #include "game/Level/ElementRules.h"
 #include "game/Level/LevelCheckpoint.h"
 #include "game/Level/LevelElement.h"

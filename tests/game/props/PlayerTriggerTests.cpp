@@ -1,5 +1,6 @@
 #include "engine/Character/CharacterActor.h"
 #include "engine/Container/ScopeBuilder.h"
+#include "engine/Scene/Spawner.h"
 #include "game/props/PlayerTrigger.h"
 #include "tests/support/Rig.h"
 

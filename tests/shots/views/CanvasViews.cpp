@@ -1,6 +1,7 @@
 #include "engine/Assets/Assets.h"
 #include "engine/Canvas/Controls/SnapList.h"
 #include "engine/Localization/Localization.h"
+#include "engine/Scene/Object.h"
 #include "tests/shots/Studio.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Character/CharacterActor.h"
 #include "engine/Core/Math.h"
+#include "engine/Scene/Spawner.h"
 #include "tests/shots/Studio.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,8 @@
 #include "engine/Render/Gpu/RenderTarget.h"
 #include "engine/Render/Meshes/Mesh.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Scene/Object.h"
+#include "engine/Scene/Spawner.h"
 #include "tests/shots/Studio.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "engine/Canvas/Rect.h"
 #include "engine/Core/Math.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/Scene/Object.h"
 #include "framework/Skins/Commands/WearingCommands.h"
 #include "framework/Skins/Logic/ISkinsRegistry.h"
 #include "tests/shots/Studio.h"

@@ -1,3 +1,4 @@
+#include "engine/Scene/Object.h"
 #include "framework/Skins/Commands/UnlockCommands.h"
 #include "tests/game/support/Autopilot.h"
 #include "tests/shots/Studio.h"
