@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string>
-#include <vector>
 
 namespace Engine
 {
@@ -15,18 +13,6 @@ struct Identity
     std::uint32_t generation = 0;
 
     bool IsCurrent() const { return slot && *slot == generation; }
-};
-
-class IdentityTable
-{
-public:
-    Identity Issue();
-    /// Makes every copy of the identity stale.
-    void Revoke(Identity identity);
-
-private:
-    std::deque<std::uint32_t> _generations;
-    std::vector<std::uint32_t*> _free;
 };
 
 /// What a handle can point to, and what can own a routine, a tween or a callback: an object or a component.

@@ -2,6 +2,7 @@
 
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Handle.h"
+#include "engine/Scene/IdentityTable.h"
 
 #include <cstddef>
 #include <exception>
