@@ -34,11 +34,6 @@ void World::ForEachComponent(const std::function<void(Component&)>& visit) const
         root->ForEachComponent(visit);
 }
 
-void World::RunRoutines()
-{
-    _scheduler->Update();
-}
-
 void World::RunStarts()
 {
     // A first-frame step may create more components, which join the end of the list.
@@ -62,6 +57,11 @@ void World::RunUpdate()
 void World::RunLateUpdate()
 {
     RunPhase(Component::LateUpdate, &Component::OnLateUpdate, _time.delta);
+}
+
+void World::RunRoutines()
+{
+    _scheduler->Update();
 }
 
 void World::RunPhase(Component::Phase phase, void (Component::*step)(float), float seconds)
