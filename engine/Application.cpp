@@ -7,6 +7,7 @@
 #include "engine/Canvas/Drawing/CanvasRenderer.h"
 #include "engine/Character/CharacterComponents.h"
 #include "engine/Container/ScopeBuilder.h"
+#include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
 #include "engine/Core/Time.h"
 #include "engine/Device/Calendar.h"

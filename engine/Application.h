@@ -2,11 +2,13 @@
 
 #include "engine/Container/Scope.h"
 #include "engine/Container/ScopeStack.h"
-#include "engine/Core/Log.h"
 #include "engine/Device/Device.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine
@@ -17,6 +19,7 @@ class ICalendar;
 class IStorage;
 class IWebClient;
 class Window;
+enum class LogLevel;
 
 /// All that an application takes from outside. What is pointed to outlives it.
 struct ApplicationSettings
@@ -35,7 +38,8 @@ struct ApplicationSettings
     Window* window = nullptr;
     /// The same seed and the same input give the same run.
     std::uint64_t seed = 0;
-    Log::Sink logSink;
+    /// Where the log's lines go, as `Log::Sink` takes them: the console when empty.
+    std::function<void(LogLevel, std::string_view)> logSink;
 };
 
 /// Owns the engine's systems, the world and the scopes, and runs the frame. Every system can be resolved by its class.

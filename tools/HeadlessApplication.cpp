@@ -1,5 +1,6 @@
 #include "tools/HeadlessApplication.h"
 
+#include "engine/Core/Log.h"
 #include "engine/Device/Desktop/Folders.h"
 
 #include <fmt/format.h>

@@ -1,5 +1,6 @@
 #include "tests/support/Rig.h"
 
+#include "engine/Core/Log.h"
 #include "engine/Device/Desktop/Folders.h"
 #include "engine/Scene/Spawner.h"
 

@@ -1,5 +1,6 @@
 #include "engine/Device/Browser/Browser.h"
 
+#include "engine/Core/Log.h"
 #include "engine/Device/Browser/BrowserSession.h"
 #include "engine/Device/Browser/Page.h"
 

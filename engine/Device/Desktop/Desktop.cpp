@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Assets/Assets.h"
+#include "engine/Core/Log.h"
 #include "engine/Device/Calendar.h"
 #include "engine/Device/Desktop/CurlWebClient.h"
 #include "engine/Device/Desktop/DesktopLoop.h"

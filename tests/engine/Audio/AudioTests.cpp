@@ -1,6 +1,7 @@
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Audio/Speaker.h"
+#include "engine/Core/Log.h"
 #include "engine/Core/Math.h"
 #include "engine/Device/Desktop/Folders.h"
 #include "engine/Scene/Object.h"
