@@ -47,21 +47,21 @@ void VirtualCamera::Track(float seconds)
         const Vec3 target = follow->Position();
         const bool cut = Trail(target, seconds);
 
-        // 1. The boom: the target's turn, its pitch within bounds, so that the eye never comes straight overhead.
+        // 1. The boom: the target's turn, its pitch within bounds, swung up over a target that drops below the pivot
+        // so that the eye keeps its height, but never straight overhead.
         const Vec3 ahead = follow->Rotation() * Axis::Forward;
         const float yaw = YawOf(ahead);
-        const float pitch = glm::clamp(glm::degrees(std::asin(glm::clamp(-ahead.y, -1.0f, 1.0f))),
-                                       _pitchRange.x - _tilt, _pitchRange.y - _tilt);
+        const float turned = glm::clamp(glm::degrees(std::asin(glm::clamp(-ahead.y, -1.0f, 1.0f))),
+                                        _pitchRange.x - _tilt, _pitchRange.y - _tilt);
+        const float pitch = Swing(turned, Pivot(target, cut, seconds).y - target.y);
         const Quat boom = Yaw(yaw) * AngleAxis(pitch, Axis::Right);
 
-        // 2. Where the eye would be, from the pivot, and how much of the way to it the level leaves.
-        const Vec3 pivot = Pivot(target, cut, seconds);
-        _heading = cut || seconds <= 0 || !_lastPivot ? Vec3(0) : (pivot - *_lastPivot) / seconds;
-        _lastPivot = pivot;
-        const Vec3 wanted = pivot + _lag + boom * _offset;
-        const float length = glm::distance(pivot, wanted);
-        const Vec3 direction = length > 0 ? (wanted - pivot) / length : -Axis::Forward;
-        const Vec3 eye = pivot + direction * Reach(pivot, direction, length, cut, seconds);
+        // 2. Where the eye would be, and how much of the one way to it from the target the level leaves, so that
+        // nothing that stops the eye comes between it and the target.
+        const Vec3 wanted = target + _lag + boom * _offset;
+        const float length = glm::distance(target, wanted);
+        const Vec3 direction = length > 0 ? (wanted - target) / length : -Axis::Forward;
+        const Vec3 eye = target + direction * Reach(target, direction, length, cut, seconds);
 
         // 3. The look: the boom's, tilted, and pitched to keep the target's aim in its place, all within bounds, and
         // turning no faster than `_pitchRate` so that an eye drawn in quickly does not swing the view.
@@ -89,6 +89,15 @@ Vec3 VirtualCamera::Pivot(Vec3 target, bool cut, float seconds)
     return {target.x, _height, target.z};
 }
 
+float VirtualCamera::Swing(float pitch, float held) const
+{
+    const float length = glm::length(Vec2(_offset.y, _offset.z));
+    const float rest = glm::degrees(std::atan2(_offset.y, -_offset.z));
+    const float rise = length * std::sin(glm::radians(rest + pitch)) + held;
+    const float kept = glm::degrees(std::asin(glm::clamp(rise / length, -1.0f, 1.0f))) - rest;
+    return glm::clamp(kept, pitch, std::max(pitch, _steepest - _tilt));
+}
+
 float VirtualCamera::PitchToKeep(Vec3 toAim) const
 {
     if (glm::length(toAim) < _radius)
@@ -100,6 +109,7 @@ float VirtualCamera::PitchToKeep(Vec3 toAim) const
 bool VirtualCamera::Trail(Vec3 target, float seconds)
 {
     const std::optional<Vec3> last = std::exchange(_lastTarget, target);
+    _heading = Vec3(0);
     if (!last || glm::distance(*last, target) > _snapDistance)
     {
         _lag = Vec3(0);
@@ -107,6 +117,7 @@ bool VirtualCamera::Trail(Vec3 target, float seconds)
     }
     if (seconds <= 0)
         return false;
+    _heading = (target - *last) / seconds;
 
     // Exact for a target at a steady speed, so frames of uneven length cause no jitter.
     const Vec3 steadyLag = (*last - target) / seconds * _damping;
@@ -124,9 +135,11 @@ float VirtualCamera::Reach(Vec3 target, Vec3 direction, float length, bool cut, 
     if (cut)
         return _reach = room;
     // A wider probe that is in the level from the start, the floor under a low view say, says nothing of what nears;
-    // nor does one from where the pivot is heading that starts inside the level.
+    // nor does one from where the target is heading that starts inside the level. The wider probe only draws the eye in
+    // early: a wall across the way still leaves it `_radius` from it, not `_radius + _caution`.
     const float near = Room(target, direction, length, _radius + _caution);
-    const float wanted = std::min(near > 0 ? std::min(room, near) : room, RoomAhead(target, direction, length));
+    const float wanted =
+        std::min(near > 0 ? std::min(room, near + _caution) : room, RoomAhead(target, direction, length));
     const float rate = wanted < _reach ? _approach : _recovery;
     const float eased = std::max(glm::mix(_reach, wanted, Smoothing(rate, seconds)), _reach - _closing * seconds);
     _reach = std::min(eased, length);

@@ -40,17 +40,21 @@ private:
     void OnActivate() override;
     void OnDeactivate() override;
 
-    /// Whether the view cuts to the target rather than trailing it.
+    /// Whether the view cuts to the target rather than trailing it. Heeds its heading too.
     bool Trail(Vec3 target, float seconds);
     /// Degrees by which the view looks further down than at rest, so that the point aimed at stays where it is seen at
     /// rest while the view trails the target or has come in close to it; `toAim` is the way to it in the boom's frame.
     float PitchToKeep(Vec3 toAim) const;
+    /// The height that the eye is held at: the target's, followed down no faster than `_descent`.
     Vec3 Pivot(Vec3 target, bool cut, float seconds);
+    /// Degrees of the boom's pitch that keep the eye `held` metres higher than at `pitch`, up to where the view would
+    /// look down `_steepest`.
+    float Swing(float pitch, float held) const;
     /// How far from the target the eye may be, up to `length`.
     float Reach(Vec3 target, Vec3 direction, float length, bool cut, float seconds);
     /// How far a sphere of that radius goes from the target that way before it meets the level.
     float Room(Vec3 target, Vec3 direction, float length, float radius) const;
-    /// The room there will be from where the pivot is heading, as far as it can go that way.
+    /// The room there will be from where the target is heading, as far as it can go that way.
     float RoomAhead(Vec3 target, Vec3 direction, float length) const;
     /// Whether the level comes nearer the eye there than the lens draws.
     bool IsInLevel(Vec3 eye);
@@ -80,7 +84,7 @@ private:
     float _approach = 12;
     /// Metres a second at which the eye comes in at most, unless it would otherwise be inside the level.
     float _closing = 60;
-    /// Seconds ahead along its way at which the pivot's room is already heeded, so that a ledge that a falling runner
+    /// Seconds ahead along its way at which the target's room is already heeded, so that a ledge that a falling runner
     /// drops past draws the eye in before it comes between.
     float _lead = 0.2f;
     /// Metres a second at which the view follows its target down at most; none follows it all the way at once.
@@ -91,10 +95,9 @@ private:
     std::optional<Vec3> _lastTarget;
     Vec3 _lag{0};
     std::vector<Hit> _contacts;
-    std::optional<Vec3> _lastPivot;
-    /// Metres a second that the pivot moves.
+    /// Metres a second that the target moves.
     Vec3 _heading{0};
-    /// Metres from the pivot to the eye, and the pivot's height.
+    /// Metres from the target to the eye, and the pivot's height.
     float _reach = 0;
     float _height = 0;
 };
