@@ -4,6 +4,8 @@
 #include "engine/Render/Renderer.h"
 #include "engine/Scene/Linker.h"
 
+#include <limits>
+
 namespace Engine
 {
 
@@ -21,7 +23,7 @@ void VirtualCamera::Describe(Fields& fields)
     fields("snapDistance", _snapDistance)("radius", _radius)("recovery", _recovery)("caution", _caution)("descent",
                                                                                                          _descent);
     fields("approach", _approach)("closing", _closing)("lead", _lead)("steepest", _steepest);
-    fields("pitchRate", _pitchRate);
+    fields("pitchRate", _pitchRate)("asides", _asides)("asideRate", _asideRate)("asideDrop", _asideDrop);
     lens.Describe(fields);
 }
 
@@ -53,8 +55,10 @@ void VirtualCamera::Track(float seconds)
         const float yaw = YawOf(ahead);
         const float turned = glm::clamp(glm::degrees(std::asin(glm::clamp(-ahead.y, -1.0f, 1.0f))),
                                         _pitchRange.x - _tilt, _pitchRange.y - _tilt);
-        const float pitch = Swing(turned, Pivot(target, cut, seconds).y - target.y);
-        const Quat boom = Yaw(yaw) * AngleAxis(pitch, Axis::Right);
+        const float held = Pivot(target, cut, seconds).y - target.y;
+        const float aside = Aside(target, yaw, turned, held, cut, seconds);
+        const float pitch = Swing(turned, Held(held, aside));
+        const Quat boom = Yaw(yaw + aside) * AngleAxis(pitch, Axis::Right);
 
         // 2. Where the eye would be, and how much of the one way to it from the target the level leaves, so that
         // nothing that stops the eye comes between it and the target.
@@ -70,7 +74,7 @@ void VirtualCamera::Track(float seconds)
         const float step = _pitchRate * seconds;
         _look = cut || _pitchRate <= 0 ? keep : glm::clamp(keep, _look - step, _look + step);
         const float look = _look;
-        object.SetPose(eye, Yaw(yaw) * AngleAxis(look, Axis::Right));
+        object.SetPose(eye, Yaw(yaw + aside) * AngleAxis(look, Axis::Right));
     }
     if (lookAt)
         object.SetRotation(LookRotation(lookAt->Position() + lookOffset - object.Position()));
@@ -96,6 +100,49 @@ float VirtualCamera::Swing(float pitch, float held) const
     const float rise = length * std::sin(glm::radians(rest + pitch)) + held;
     const float kept = glm::degrees(std::asin(glm::clamp(rise / length, -1.0f, 1.0f))) - rest;
     return glm::clamp(kept, pitch, std::max(pitch, _steepest - _tilt));
+}
+
+/// While the target drops below the held height, the level that it dropped from may stand between it and an eye held
+/// behind: the boom turns aside, no faster than `_asideRate`, to the nearest of `_asides` either way whose whole length
+/// is clear, and back behind once the drop is over.
+float VirtualCamera::Aside(Vec3 target, float yaw, float turned, float held, bool cut, float seconds)
+{
+    if (cut || _asideRate <= 0)
+        return _aside = 0;
+    // Behind the target the way need only be open, now and from where the target heads; aside it must leave the eye
+    // its whole length, wide of what nears it too.
+    const auto clear = [&](float aside)
+    {
+        const Vec3 way = Yaw(yaw + aside) * AngleAxis(Swing(turned, Held(held, aside)), Axis::Right) * _offset;
+        const float length = glm::length(way);
+        const Vec3 direction = way / length;
+        const float room = Room(target, direction, length, _radius);
+        return std::min(room, aside == 0 ? RoomAhead(target, direction, length) : Heeded(target, direction, length)) >=
+               length;
+    };
+    // A target that has dropped no further than `_asideDrop` has only stepped down. Once aside, the boom stays aside
+    // until the drop is over, so that it does not swing back over a target still falling away.
+    float wanted = 0;
+    if (held > 0 && (_aside != 0 || (held > _asideDrop && !clear(0))))
+    {
+        // Of the clear ways, the one nearest to where the boom is, so that it does not swing to and fro.
+        wanted = _aside;
+        float nearest = std::numeric_limits<float>::max();
+        for (const float step : _asides)
+            for (const float aside : {step, -step})
+                if (std::abs(aside - _aside) < nearest && clear(aside))
+                {
+                    wanted = aside;
+                    nearest = std::abs(aside - _aside);
+                }
+    }
+    const float turn = _asideRate * seconds;
+    return _aside = glm::clamp(wanted, _aside - turn, _aside + turn);
+}
+
+float VirtualCamera::Held(float held, float aside)
+{
+    return held * std::max(std::cos(glm::radians(aside)), 0.0f);
 }
 
 float VirtualCamera::PitchToKeep(Vec3 toAim) const
@@ -134,18 +181,22 @@ float VirtualCamera::Reach(Vec3 target, Vec3 direction, float length, bool cut, 
     const float room = Room(target, direction, length, _radius);
     if (cut)
         return _reach = room;
-    // A wider probe that is in the level from the start, the floor under a low view say, says nothing of what nears;
-    // nor does one from where the target is heading that starts inside the level. The wider probe only draws the eye in
-    // early: a wall across the way still leaves it `_radius` from it, not `_radius + _caution`.
-    const float near = Room(target, direction, length, _radius + _caution);
-    const float wanted =
-        std::min(near > 0 ? std::min(room, near + _caution) : room, RoomAhead(target, direction, length));
+    const float wanted = std::min(room, Heeded(target, direction, length));
     const float rate = wanted < _reach ? _approach : _recovery;
     const float eased = std::max(glm::mix(_reach, wanted, Smoothing(rate, seconds)), _reach - _closing * seconds);
     _reach = std::min(eased, length);
     if (_reach > room && IsInLevel(target + direction * _reach))
         _reach = room;
     return _reach;
+}
+
+float VirtualCamera::Heeded(Vec3 target, Vec3 direction, float length) const
+{
+    // A wider probe that is in the level from the start, the floor under a low view say, says nothing of what nears;
+    // nor does one from where the target is heading that starts inside the level. The wider probe only draws the eye in
+    // early: a wall across the way still leaves it `_radius` from it, not `_radius + _caution`.
+    const float near = Room(target, direction, length, _radius + _caution);
+    return std::min(near > 0 ? near + _caution : length, RoomAhead(target, direction, length));
 }
 
 float VirtualCamera::RoomAhead(Vec3 target, Vec3 direction, float length) const
