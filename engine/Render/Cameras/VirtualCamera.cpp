@@ -39,8 +39,9 @@ void VirtualCamera::OnDeactivate()
 }
 
 /// The eye keeps its distance and pitch wherever it can. Only the level's shape moves it: one sweep from the target
-/// out to where the eye would be brings it in, and it eases back out once the way is clear. All else that comes
-/// between is faded by the renderer, and never moves the eye.
+/// out to where the eye would be brings it in, and it eases back out once the way is clear; the same sweeps either side
+/// turn it round what a dropping target falls past. All else that comes between is faded by the renderer, and never
+/// moves the eye.
 void VirtualCamera::Track(float seconds)
 {
     Object& object = GetObject();
@@ -50,7 +51,7 @@ void VirtualCamera::Track(float seconds)
         const bool cut = Trail(target, seconds);
 
         // 1. The boom: the target's turn, its pitch within bounds, swung up over a target that drops below the pivot
-        // so that the eye keeps its height, but never straight overhead.
+        // so that the eye keeps its height, but never straight overhead; turned aside round what the target drops past.
         const Vec3 ahead = follow->Rotation() * Axis::Forward;
         const float yaw = YawOf(ahead);
         const float turned = glm::clamp(glm::degrees(std::asin(glm::clamp(-ahead.y, -1.0f, 1.0f))),
