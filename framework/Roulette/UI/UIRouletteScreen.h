@@ -57,7 +57,6 @@ public:
     {
         _roulette->FinishSpin();
         UIScreen::Close();
-        HoldSkins(false);
     }
 
     Engine::Event<> OnSpinEnded;
@@ -67,6 +66,8 @@ private:
     {
         Listen(_prize->OnShown, [this] { HoldSkins(false); });
     }
+    /// Closed or destroyed in mid-spin, the wheel lets the skin it held be shown at once.
+    void OnDeactivate() override { HoldSkins(false); }
 
     void OnSpinButtonPressed()
     {
