@@ -66,6 +66,7 @@ private:
     {
         Listen(_prize->OnShown, [this] { HoldSkins(false); });
     }
+
     /// Closed or destroyed in mid-spin, the wheel lets the skin it held be shown at once.
     void OnDeactivate() override { HoldSkins(false); }
 
