@@ -48,8 +48,6 @@ public:
     bool IsShown() const;
     /// Pixels in a canvas unit.
     float Scale() const;
-    /// Which variants of its widgets are in force on the screen.
-    Form CurrentForm() const;
     /// From the pixels of a canvas in the world to that world.
     Mat4 ToWorld() const;
     /// Of a canvas in the world `distance` metres from the eye, from 0 for hidden to 1: it fades out over the last
@@ -62,6 +60,8 @@ public:
     const CanvasTree& LayOut();
 
 private:
+    /// Which variants of its widgets are in force on the screen.
+    Form CurrentForm() const;
     void OnActivate() override;
     void OnDeactivate() override;
 
