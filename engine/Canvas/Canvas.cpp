@@ -74,6 +74,18 @@ float Canvas::Scale() const
     return std::max(std::min(scales.x, scales.y), _system->Settings().leastPointsPerUnit * screen.density);
 }
 
+Form Canvas::CurrentForm() const
+{
+    const Screen& screen = _system->GetScreen();
+    if (_mode == Mode::World)
+        return Form::Across;
+    if (screen.IsUpright())
+        return Form::Upright;
+    // Half a unit spares a screen that shows the reference height but for rounding.
+    const float shortSide = std::min(_referenceResolution.x, _referenceResolution.y);
+    return screen.safeArea.Size().y / Scale() < shortSide - 0.5f ? Form::Short : Form::Across;
+}
+
 Mat4 Canvas::ToWorld() const
 {
     return GetObject().Matrix() * ToMatrix(Vec3(0), NoRotation, Vec3(1 / _unitsPerMetre));
@@ -85,7 +97,7 @@ const CanvasTree& Canvas::LayOut()
     if (_gatheredVersion != GetObject().TreeVersion() || _screen != screen)
     {
         _screen = screen;
-        _tree.Gather(*this, _mode != Mode::World && screen.IsUpright());
+        _tree.Gather(*this, CurrentForm());
         _gatheredVersion = GetObject().TreeVersion();
         Invalidate();
     }

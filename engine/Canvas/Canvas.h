@@ -60,6 +60,8 @@ public:
     const CanvasTree& LayOut();
 
 private:
+    /// Which variants of its widgets are in force on the screen.
+    Form CurrentForm() const;
     void OnActivate() override;
     void OnDeactivate() override;
 

@@ -30,13 +30,13 @@ T* EnabledOn(const Object& object)
 
 } // namespace
 
-void CanvasTree::Gather(Canvas& root, bool upright)
+void CanvasTree::Gather(Canvas& root, Form form)
 {
     _nodes.clear();
-    Gather(root.GetObject(), root, nullptr, upright);
+    Gather(root.GetObject(), root, nullptr, form);
 }
 
-void CanvasTree::Gather(Object& object, Canvas& root, Rect* parent, bool upright)
+void CanvasTree::Gather(Object& object, Canvas& root, Rect* parent, Form form)
 {
     Canvas* canvas = object.Get<Canvas>();
     if (parent && (!object.IsActiveSelf() || (canvas && (!canvas->IsEnabled() || canvas->StandsAlone()))))
@@ -50,7 +50,7 @@ void CanvasTree::Gather(Object& object, Canvas& root, Rect* parent, bool upright
     {
         rect->_canvas = &root;
         rect->_parent = parent;
-        rect->_upright = upright;
+        rect->_form = form;
         _nodes.push_back({.rect = rect,
                           .graphic = EnabledOn<Graphic>(object),
                           .layout = EnabledOn<Layout>(object),
@@ -60,7 +60,7 @@ void CanvasTree::Gather(Object& object, Canvas& root, Rect* parent, bool upright
                           .hasPointerTarget = EnabledOn<PointerTarget>(object) != nullptr});
     }
     for (Object* child : object.Children())
-        Gather(*child, root, rect, upright);
+        Gather(*child, root, rect, form);
     if (widget)
         _nodes[index].count = static_cast<int>(_nodes.size() - index);
 }

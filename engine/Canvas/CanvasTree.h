@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Canvas/CanvasNode.h"
+#include "engine/Canvas/Layout/RectPlacement.h"
 #include "engine/Canvas/Screen.h"
 
 #include <functional>
@@ -16,7 +17,7 @@ class Object;
 class CanvasTree
 {
 public:
-    void Gather(Canvas& root, bool upright);
+    void Gather(Canvas& root, Form form);
     /// `scale` is the pixels in a canvas unit.
     void Arrange(const Screen& screen, float scale);
 
@@ -36,7 +37,7 @@ public:
     std::span<const CanvasNode> Nodes() const { return _nodes; }
 
 private:
-    void Gather(Object& object, Canvas& root, Rect* parent, bool upright);
+    void Gather(Object& object, Canvas& root, Rect* parent, Form form);
     static void Paint(const CanvasNode& node, CanvasBatch& batch);
     static void ForEachShown(const CanvasNode& node, const Affine& outer, Area window, float alpha,
                              const ShownVisit& visit);

@@ -12,25 +12,30 @@ void Rect::Describe(Fields& fields)
         _placement.anchor = Anchor::Point(Vec2(0.5f));
     _placement.Describe(fields);
 
-    // The upright placement names only what differs.
+    // A variant names only what differs.
     if (fields.Has("upright"))
         _uprightPlacement = _placement;
     fields("upright", _uprightPlacement);
+    if (fields.Has("short"))
+        _shortPlacement = _placement;
+    fields("short", _shortPlacement);
     fields("pivot", _pivot)("fit", _fit)("shrink", _shrink)("bleed", _bleeds)("free", _free);
     fields("hidesWorldCanvases", _hidesWorldCanvases);
 }
 
 const RectPlacement& Rect::GetPlacement() const
 {
-    return _upright && _uprightPlacement ? *_uprightPlacement : _placement;
+    const std::optional<RectPlacement>& variant = _form == Form::Upright ? _uprightPlacement : _shortPlacement;
+    return _form != Form::Across && variant ? *variant : _placement;
 }
 
 template <class Change>
 void Rect::ChangePlacement(Change change)
 {
     change(_placement);
-    if (_uprightPlacement)
-        change(*_uprightPlacement);
+    for (std::optional<RectPlacement>* variant : {&_uprightPlacement, &_shortPlacement})
+        if (*variant)
+            change(**variant);
     Invalidate();
 }
 

@@ -29,7 +29,7 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// The placement in force: the upright one while the screen is upright, if it has one.
+    /// The placement in force: that of the canvas's form, if it has one.
     const RectPlacement& GetPlacement() const;
     void SetAnchor(const Anchor& anchor);
     void SetSize(Vec2 size);
@@ -69,6 +69,7 @@ private:
 
     RectPlacement _placement;
     std::optional<RectPlacement> _uprightPlacement;
+    std::optional<RectPlacement> _shortPlacement;
     /// What it turns and scales about, in shares of its size.
     Vec2 _pivot{0.5f};
     Fit _fit = Fit::None;
@@ -82,7 +83,7 @@ private:
 
     Handle<Canvas> _canvas;
     Handle<Rect> _parent;
-    bool _upright = false;
+    Form _form = Form::Across;
     Vec2 _center{0};
     Vec2 _size{0};
     float _scale = 1;

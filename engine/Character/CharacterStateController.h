@@ -27,6 +27,8 @@ public:
     void SetExternalReference(const Object& reference);
     /// Movement is read as the world's x and z, as it is at first.
     void UseWorldReference() { _reference = {}; }
+    /// What movement is read as seen from, if anything.
+    const Object* ExternalReference() const { return _reference.Get(); }
 
 private:
     void OnCreate() override;

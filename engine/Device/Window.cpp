@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -66,7 +67,10 @@ glm::ivec2 OpeningSize(const WindowSettings& settings)
 } // namespace
 
 Window::Window(const WindowSettings& settings)
-    : _video(PrepareVideo(settings)), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext)
+    : _video(PrepareVideo(settings)),
+      _window(nullptr, SDL_DestroyWindow),
+      _context(nullptr, SDL_GL_DeleteContext),
+      _hiddenDensity(settings.hidden ? std::max(settings.hiddenDensity, 1.f) : 1)
 {
     if (!_video.IsRunning())
         throw std::runtime_error(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));
@@ -105,7 +109,7 @@ glm::ivec2 Window::PointSize() const
 {
     glm::ivec2 size{0};
     SDL_GetWindowSize(_window.get(), &size.x, &size.y);
-    return size;
+    return glm::ivec2(glm::round(Vec2(size) / _hiddenDensity));
 }
 
 SafeArea Window::GetSafeArea() const

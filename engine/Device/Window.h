@@ -24,6 +24,8 @@ struct WindowSettings
     int smallestSide = 320;
     /// A hidden window needs no display, has exactly `size` pixels and never waits for a refresh.
     bool hidden = false;
+    /// Pixels in a point of a hidden window, which thus stands for a dense screen of `size` pixels.
+    float hiddenDensity = 1;
 };
 
 /// The part of the window that no notch or rounded corner covers, in pixels from its bottom left corner.
@@ -56,6 +58,7 @@ private:
     Subsystem _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    float _hiddenDensity = 1;
 };
 
 } // namespace Engine

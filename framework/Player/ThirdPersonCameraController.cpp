@@ -1,6 +1,7 @@
 #include "framework/Player/ThirdPersonCameraController.h"
 
 #include "engine/Character/CharacterActor.h"
+#include "engine/Character/CharacterStateController.h"
 #include "engine/Core/Math.h"
 #include "engine/Scene/Linker.h"
 #include "framework/Input/IInputService.h"
@@ -58,7 +59,13 @@ void ThirdPersonCameraController::OnCreate()
                ResetCameraRotation();
            });
     if (_actor)
+    {
         Listen(_actor->teleported, [this] { LookAhead(); });
+        // Steered as the player has turned the camera, not as its view swings round the level to keep the character
+        // in sight, so that the stick keeps its heading while the view turns.
+        if (CharacterStateController* controller = _actor->GetObject().Get<CharacterStateController>())
+            controller->SetExternalReference(*_cameraFollowRoot);
+    }
 }
 
 void ThirdPersonCameraController::OnDestroy()

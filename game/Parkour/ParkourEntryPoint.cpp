@@ -3,7 +3,6 @@
 #include "engine/Character/CharacterStateController.h"
 #include "engine/Scene/ObjectPool.h"
 #include "engine/Scene/Template.h"
-#include "framework/Camera/Cameras.h"
 #include "framework/Cloud/ICloudService.h"
 #include "framework/Commands/ICommandProcessor.h"
 #include "framework/DailyBonus/Commands/DailyBonusCommands.h"
@@ -101,7 +100,6 @@ void ParkourEntryPoint::SpawnPlayer()
 {
     ParkourPlayer& player = Get<ParkourPlayerFactory>().Get();
     player.GetObject().SetActive(true);
-    player.controller->SetExternalReference(Get<MainCamera>().GetObject());
 }
 
 } // namespace Tamberlo

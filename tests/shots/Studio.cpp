@@ -45,7 +45,7 @@ ShotRequest& Request()
 }
 
 Studio::Studio(glm::ivec2 size, bool mobile, std::optional<float> density)
-    : Window({.size = size, .hidden = true}),
+    : Window({.size = size, .hidden = true, .hiddenDensity = density.value_or(1)}),
       Game({.mobile = mobile,
             .start = false,
             .adjust = [this](ApplicationSettings& settings) { settings.window = this; }}),

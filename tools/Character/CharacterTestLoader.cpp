@@ -4,7 +4,6 @@
 #include "engine/Container/Scope.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/World.h"
-#include "framework/Camera/Cameras.h"
 #include "framework/Player/BasePlayerFactory.h"
 
 namespace Tamberlo
@@ -17,7 +16,6 @@ Routine CharacterTestLoader::OnSceneLoaded()
     _scope.Resolve<Log>().Info("Loaded");
 
     Player& player = _scope.Resolve<BasePlayerFactory>().Get();
-    player.controller->SetExternalReference(_scope.Resolve<MainCamera>().GetObject());
     const Object* spawnPoint = _scope.Resolve<World>().FindTagged("Spawn Point");
     if (!spawnPoint)
         throw std::runtime_error("the scene has no object tagged \"Spawn Point\"");

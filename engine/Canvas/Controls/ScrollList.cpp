@@ -46,6 +46,14 @@ float ScrollList::PositionOf(Rect& child) const
     return std::clamp(Along(_content->Center() + child.Center()), 0.f, Range());
 }
 
+float ScrollList::PositionShowing(Rect& child, float margin) const
+{
+    const float centred = Along(_content->Center() + child.Center());
+    const float slack = std::max((GetRect().Size()[Axis()] - child.Size()[Axis()]) / 2 - margin, 0.f);
+    const float heading = _goal.value_or(_position);
+    return std::clamp(std::clamp(heading, centred - slack, centred + slack), 0.f, Range());
+}
+
 float ScrollList::RestingPosition() const
 {
     return _position + _velocity / Friction;

@@ -24,6 +24,9 @@ public:
     void GlideTo(float position) { _goal = position; }
     /// The position that shows a child of the content in the middle, or as near to it as the ends allow.
     float PositionOf(Rect& child) const;
+    /// The position nearest to where it is heading that shows all of a child and `margin` more on each side, or as
+    /// much of that as the list's length and ends allow. A child already in view keeps it where it is.
+    float PositionShowing(Rect& child, float margin) const;
 
     Drags GetDrags() const override { return _horizontal ? Drags::Horizontally : Drags::Vertically; }
     void OnPointerDown(const Pointer&) override { _velocity = 0; }

@@ -48,7 +48,7 @@ float Arranger::Wanted(const CanvasNode& node) const
         return least;
     if (node.layout)
     {
-        const LayoutRules& rules = node.layout->Rules(rect._upright);
+        const LayoutRules& rules = node.layout->Rules(rect._form);
         return std::max(least, ContentLength(node, rules) + rules.padding.Total(_axis));
     }
     return node.graphic ? std::max(least, node.graphic->WantedSize(_axis == 0 ? INFINITY : rect._size.x)[_axis])
@@ -84,7 +84,7 @@ void Arranger::ArrangeChildren(const CanvasNode& node, Span screen) const
     const Span whole{-size[_axis] / 2, size[_axis]};
     if (node.layout)
     {
-        const LayoutRules& rules = node.layout->Rules(node.rect->_upright);
+        const LayoutRules& rules = node.layout->Rules(node.rect->_form);
         const Span room = rules.padding.Inside(whole, _axis);
         if (rules.kind == LayoutRules::Kind::Grid)
             FillGrid(node, rules, room);

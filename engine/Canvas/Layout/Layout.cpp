@@ -18,6 +18,15 @@ void Layout::Describe(Fields& fields)
     if (fields.Has("upright"))
         _uprightRules = _rules;
     fields("upright", _uprightRules);
+    if (fields.Has("short"))
+        _shortRules = _rules;
+    fields("short", _shortRules);
+}
+
+const LayoutRules& Layout::Rules(Form form) const
+{
+    const std::optional<LayoutRules>& variant = form == Form::Upright ? _uprightRules : _shortRules;
+    return form != Form::Across && variant ? *variant : _rules;
 }
 
 } // namespace Engine

@@ -41,11 +41,13 @@ class Layout final : public Widget
 public:
     void Describe(Fields& fields) override;
 
-    const LayoutRules& Rules(bool upright) const { return upright && _uprightRules ? *_uprightRules : _rules; }
+    /// The rules of the canvas's form, if it has them.
+    const LayoutRules& Rules(Form form) const;
 
 private:
     LayoutRules _rules;
     std::optional<LayoutRules> _uprightRules;
+    std::optional<LayoutRules> _shortRules;
 };
 
 constexpr auto EnumNames(LayoutRules::Kind)

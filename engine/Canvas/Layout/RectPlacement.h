@@ -39,6 +39,16 @@ struct Anchor : Area
 void Transfer(const Field& field, Insets& insets);
 void Transfer(const Field& field, Anchor& anchor);
 
+/// Which of its variants a widget takes: its own; its upright one while the screen is upright; its short one while
+/// the screen lies across but shows less than the canvas's reference height, as a phone held across does. A variant
+/// names only what differs from the widget's own.
+enum class Form
+{
+    Across,
+    Upright,
+    Short
+};
+
 /// Where a rectangle lies in its parent. Where its anchor is a point, its own matching point lies on it, so one
 /// anchored at "top-right" sits inside that corner. Where the anchor stretches, it fills that stretch less its margin.
 struct RectPlacement

@@ -5,6 +5,8 @@
 #include "engine/Render/Renderer.h"
 #include "engine/Scene/Linker.h"
 
+#include <limits>
+
 namespace Engine
 {
 
@@ -22,7 +24,7 @@ void VirtualCamera::Describe(Fields& fields)
     fields("snapDistance", _snapDistance)("radius", _radius)("recovery", _recovery)("caution", _caution)("descent",
                                                                                                          _descent);
     fields("approach", _approach)("closing", _closing)("lead", _lead)("steepest", _steepest);
-    fields("pitchRate", _pitchRate);
+    fields("pitchRate", _pitchRate)("asides", _asides)("asideRate", _asideRate)("asideDrop", _asideDrop);
     lens.Describe(fields);
 }
 
@@ -38,8 +40,9 @@ void VirtualCamera::OnDeactivate()
 }
 
 /// The eye keeps its distance and pitch wherever it can. Only the level's shape moves it: one sweep from the target
-/// out to where the eye would be brings it in, and it eases back out once the way is clear. All else that comes
-/// between is faded by the renderer, and never moves the eye.
+/// out to where the eye would be brings it in, and it eases back out once the way is clear; the same sweeps either side
+/// turn it round what a dropping target falls past. All else that comes between is faded by the renderer, and never
+/// moves the eye.
 void VirtualCamera::Track(float seconds)
 {
     Object& object = GetObject();
@@ -48,21 +51,23 @@ void VirtualCamera::Track(float seconds)
         const Vec3 target = follow->Position();
         const bool cut = Trail(target, seconds);
 
-        // 1. The boom: the target's turn, its pitch within bounds, so that the eye never comes straight overhead.
+        // 1. The boom: the target's turn, its pitch within bounds, swung up over a target that drops below the pivot
+        // so that the eye keeps its height, but never straight overhead; turned aside round what the target drops past.
         const Vec3 ahead = follow->Rotation() * Axis::Forward;
         const float yaw = YawOf(ahead);
-        const float pitch = glm::clamp(glm::degrees(std::asin(glm::clamp(-ahead.y, -1.0f, 1.0f))),
-                                       _pitchRange.x - _tilt, _pitchRange.y - _tilt);
-        const Quat boom = Yaw(yaw) * AngleAxis(pitch, Axis::Right);
+        const float turned = glm::clamp(glm::degrees(std::asin(glm::clamp(-ahead.y, -1.0f, 1.0f))),
+                                        _pitchRange.x - _tilt, _pitchRange.y - _tilt);
+        const float held = Pivot(target, cut, seconds).y - target.y;
+        const float aside = Aside(target, yaw, turned, held, cut, seconds);
+        const float pitch = Swing(turned, Held(held, aside));
+        const Quat boom = Yaw(yaw + aside) * AngleAxis(pitch, Axis::Right);
 
-        // 2. Where the eye would be, from the pivot, and how much of the way to it the level leaves.
-        const Vec3 pivot = Pivot(target, cut, seconds);
-        _heading = cut || seconds <= 0 || !_lastPivot ? Vec3(0) : (pivot - *_lastPivot) / seconds;
-        _lastPivot = pivot;
-        const Vec3 wanted = pivot + _lag + boom * _offset;
-        const float length = glm::distance(pivot, wanted);
-        const Vec3 direction = length > 0 ? (wanted - pivot) / length : -Axis::Forward;
-        const Vec3 eye = pivot + direction * Reach(pivot, direction, length, cut, seconds);
+        // 2. Where the eye would be, and how much of the one way to it from the target the level leaves, so that
+        // nothing that stops the eye comes between it and the target.
+        const Vec3 wanted = target + _lag + boom * _offset;
+        const float length = glm::distance(target, wanted);
+        const Vec3 direction = length > 0 ? (wanted - target) / length : -Axis::Forward;
+        const Vec3 eye = target + direction * Reach(target, direction, length, cut, seconds);
 
         // 3. The look: the boom's, tilted, and pitched to keep the target's aim in its place, all within bounds, and
         // turning no faster than `_pitchRate` so that an eye drawn in quickly does not swing the view.
@@ -71,7 +76,7 @@ void VirtualCamera::Track(float seconds)
         const float step = _pitchRate * seconds;
         _look = cut || _pitchRate <= 0 ? keep : glm::clamp(keep, _look - step, _look + step);
         const float look = _look;
-        object.SetPose(eye, Yaw(yaw) * AngleAxis(look, Axis::Right));
+        object.SetPose(eye, Yaw(yaw + aside) * AngleAxis(look, Axis::Right));
     }
     if (lookAt)
         object.SetRotation(LookRotation(lookAt->Position() + lookOffset - object.Position()));
@@ -90,6 +95,58 @@ Vec3 VirtualCamera::Pivot(Vec3 target, bool cut, float seconds)
     return {target.x, _height, target.z};
 }
 
+float VirtualCamera::Swing(float pitch, float held) const
+{
+    const float length = glm::length(Vec2(_offset.y, _offset.z));
+    const float rest = glm::degrees(std::atan2(_offset.y, -_offset.z));
+    const float rise = length * std::sin(glm::radians(rest + pitch)) + held;
+    const float kept = glm::degrees(std::asin(glm::clamp(rise / length, -1.0f, 1.0f))) - rest;
+    return glm::clamp(kept, pitch, std::max(pitch, _steepest - _tilt));
+}
+
+/// While the target drops below the held height, the level that it dropped from may stand between it and an eye held
+/// behind: the boom turns aside, no faster than `_asideRate`, to the nearest of `_asides` either way whose whole length
+/// is clear, and back behind once the drop is over.
+float VirtualCamera::Aside(Vec3 target, float yaw, float turned, float held, bool cut, float seconds)
+{
+    if (cut || _asideRate <= 0)
+        return _aside = 0;
+    // Behind the target the way need only be open, now and from where the target heads; aside it must leave the eye
+    // its whole length, wide of what nears it too.
+    const auto clear = [&](float aside)
+    {
+        const Vec3 way = Yaw(yaw + aside) * AngleAxis(Swing(turned, Held(held, aside)), Axis::Right) * _offset;
+        const float length = glm::length(way);
+        const Vec3 direction = way / length;
+        const float room = Room(target, direction, length, _radius);
+        return std::min(room, aside == 0 ? RoomAhead(target, direction, length) : Heeded(target, direction, length)) >=
+               length;
+    };
+    // A target that has dropped no further than `_asideDrop` has only stepped down. Once aside, the boom stays aside
+    // until the drop is over, so that it does not swing back over a target still falling away.
+    float wanted = 0;
+    if (held > 0 && (_aside != 0 || (held > _asideDrop && !clear(0))))
+    {
+        // Of the clear ways, the one nearest to where the boom is, so that it does not swing to and fro.
+        wanted = _aside;
+        float nearest = std::numeric_limits<float>::max();
+        for (const float step : _asides)
+            for (const float aside : {step, -step})
+                if (std::abs(aside - _aside) < nearest && clear(aside))
+                {
+                    wanted = aside;
+                    nearest = std::abs(aside - _aside);
+                }
+    }
+    const float turn = _asideRate * seconds;
+    return _aside = glm::clamp(wanted, _aside - turn, _aside + turn);
+}
+
+float VirtualCamera::Held(float held, float aside)
+{
+    return held * std::max(std::cos(glm::radians(aside)), 0.0f);
+}
+
 float VirtualCamera::PitchToKeep(Vec3 toAim) const
 {
     if (glm::length(toAim) < _radius)
@@ -101,6 +158,7 @@ float VirtualCamera::PitchToKeep(Vec3 toAim) const
 bool VirtualCamera::Trail(Vec3 target, float seconds)
 {
     const std::optional<Vec3> last = std::exchange(_lastTarget, target);
+    _heading = Vec3(0);
     if (!last || glm::distance(*last, target) > _snapDistance)
     {
         _lag = Vec3(0);
@@ -108,6 +166,7 @@ bool VirtualCamera::Trail(Vec3 target, float seconds)
     }
     if (seconds <= 0)
         return false;
+    _heading = (target - *last) / seconds;
 
     // Exact for a target at a steady speed, so frames of uneven length cause no jitter.
     const Vec3 steadyLag = (*last - target) / seconds * _damping;
@@ -124,16 +183,22 @@ float VirtualCamera::Reach(Vec3 target, Vec3 direction, float length, bool cut, 
     const float room = Room(target, direction, length, _radius);
     if (cut)
         return _reach = room;
-    // A wider probe that is in the level from the start, the floor under a low view say, says nothing of what nears;
-    // nor does one from where the pivot is heading that starts inside the level.
-    const float near = Room(target, direction, length, _radius + _caution);
-    const float wanted = std::min(near > 0 ? std::min(room, near) : room, RoomAhead(target, direction, length));
+    const float wanted = std::min(room, Heeded(target, direction, length));
     const float rate = wanted < _reach ? _approach : _recovery;
     const float eased = std::max(glm::mix(_reach, wanted, Smoothing(rate, seconds)), _reach - _closing * seconds);
     _reach = std::min(eased, length);
     if (_reach > room && IsInLevel(target + direction * _reach))
         _reach = room;
     return _reach;
+}
+
+float VirtualCamera::Heeded(Vec3 target, Vec3 direction, float length) const
+{
+    // A wider probe that is in the level from the start, the floor under a low view say, says nothing of what nears;
+    // nor does one from where the target is heading that starts inside the level. The wider probe only draws the eye in
+    // early: a wall across the way still leaves it `_radius` from it, not `_radius + _caution`.
+    const float near = Room(target, direction, length, _radius + _caution);
+    return std::min(near > 0 ? near + _caution : length, RoomAhead(target, direction, length));
 }
 
 float VirtualCamera::RoomAhead(Vec3 target, Vec3 direction, float length) const

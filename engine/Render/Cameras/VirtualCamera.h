@@ -40,17 +40,28 @@ private:
     void OnActivate() override;
     void OnDeactivate() override;
 
-    /// Whether the view cuts to the target rather than trailing it.
+    /// Whether the view cuts to the target rather than trailing it. Heeds its heading too.
     bool Trail(Vec3 target, float seconds);
     /// Degrees by which the view looks further down than at rest, so that the point aimed at stays where it is seen at
     /// rest while the view trails the target or has come in close to it; `toAim` is the way to it in the boom's frame.
     float PitchToKeep(Vec3 toAim) const;
+    /// The height that the eye is held at: the target's, followed down no faster than `_descent`.
     Vec3 Pivot(Vec3 target, bool cut, float seconds);
+    /// Degrees of the boom's pitch that keep the eye `held` metres higher than at `pitch`, up to where the view would
+    /// look down `_steepest`.
+    float Swing(float pitch, float held) const;
+    /// Degrees by which the boom is turned aside from behind the target, whose pitch is `turned`.
+    float Aside(Vec3 target, float yaw, float turned, float held, bool cut, float seconds);
+    /// Of the metres `held` that the eye keeps its height by behind the target, those it keeps turned `aside`: beside
+    /// the target it is no longer over what the target dropped from.
+    static float Held(float held, float aside);
     /// How far from the target the eye may be, up to `length`.
     float Reach(Vec3 target, Vec3 direction, float length, bool cut, float seconds);
     /// How far a sphere of that radius goes from the target that way before it meets the level.
     float Room(Vec3 target, Vec3 direction, float length, float radius) const;
-    /// The room there will be from where the pivot is heading, as far as it can go that way.
+    /// How far the eye may be that way for what nears it and for what the target heads to, up to `length`.
+    float Heeded(Vec3 target, Vec3 direction, float length) const;
+    /// The room there will be from where the target is heading, as far as it can go that way.
     float RoomAhead(Vec3 target, Vec3 direction, float length) const;
     /// Whether the level comes nearer the eye there than the lens draws.
     bool IsInLevel(Vec3 eye);
@@ -80,23 +91,28 @@ private:
     float _approach = 12;
     /// Metres a second at which the eye comes in at most, unless it would otherwise be inside the level.
     float _closing = 60;
-    /// Seconds ahead along its way at which the pivot's room is already heeded, so that a ledge that a falling runner
+    /// Seconds ahead along its way at which the target's room is already heeded, so that a ledge that a falling runner
     /// drops past draws the eye in before it comes between.
     float _lead = 0.2f;
     /// Metres a second at which the view follows its target down at most; none follows it all the way at once.
     float _descent = 0;
+    /// Degrees either way from behind the target that the boom may turn to, degrees a second at which it turns so at
+    /// most, and metres below the held height that the target drops before it does.
+    std::vector<float> _asides;
+    float _asideRate = 0;
+    float _asideDrop = 0.3f;
 
     Stage* _stage = nullptr;
     Physics* _physics = nullptr;
     std::optional<Vec3> _lastTarget;
     Vec3 _lag{0};
     std::vector<Hit> _contacts;
-    std::optional<Vec3> _lastPivot;
-    /// Metres a second that the pivot moves.
+    /// Metres a second that the target moves.
     Vec3 _heading{0};
-    /// Metres from the pivot to the eye, and the pivot's height.
+    /// Metres from the target to the eye, and the pivot's height.
     float _reach = 0;
     float _height = 0;
+    float _aside = 0;
 };
 
 } // namespace Engine

@@ -6,6 +6,8 @@
 #include "engine/Scene/Operations.h"
 #include "framework/Currency/UI/UICurrencyCounter.h"
 #include "framework/Roulette/UI/PickerWheel.h"
+#include "framework/Roulette/UI/UIWheelPrize.h"
+#include "framework/Skins/Data/SkinsModel.h"
 #include "framework/Time/ITimerService.h"
 #include "framework/UI/UIScreen.h"
 
@@ -19,6 +21,7 @@ public:
     {
         UIScreen::Describe(fields);
         fields("OnSpinEnded", OnSpinEnded)("spinButton", _spinButton)("roulette", _roulette);
+        fields.Required("prize", _prize);
         fields("cooldownVisual", _cooldownVisual)("spinningText", _spinningText);
     }
 
@@ -28,8 +31,10 @@ public:
         operations("OnSpinButtonPressed", &UIRouletteScreen::OnSpinButtonPressed);
     }
 
-    void Construct(Engine::Channel<OnWheelSpinEndedEvent>& spinEnded, ITimerService& timerService)
+    void Construct(Engine::Channel<OnWheelSpinEndedEvent>& spinEnded, ITimerService& timerService,
+                   SkinsModel& skinsModel)
     {
+        _skinsModel = &skinsModel;
         _timer = timerService.GetTimer(TimerIds::WheelOfFortune);
         Listen(_timer->OnTimerStop, [this] { Refresh(); });
         Listen(spinEnded,
@@ -58,10 +63,19 @@ public:
     Engine::Event<> OnSpinEnded;
 
 private:
+    void OnCreate() override
+    {
+        Listen(_prize->OnShown, [this] { HoldSkins(false); });
+    }
+
+    /// Closed or destroyed in mid-spin, the wheel lets the skin it held be shown at once.
+    void OnDeactivate() override { HoldSkins(false); }
+
     void OnSpinButtonPressed()
     {
         _timer->Start();
         HoldCounters(true);
+        HoldSkins(true);
         _roulette->Spin();
         Refresh();
     }
@@ -71,6 +85,14 @@ private:
     {
         for (UICurrencyCounter* counter : GetObject().GetAllInChildren<UICurrencyCounter>())
             counter->Hold(held);
+    }
+
+    /// A skin won waits longer than the balances: its screen would cover the wheel, so it opens once the wheel has
+    /// shown the prize.
+    void HoldSkins(bool held)
+    {
+        if (_skinsModel->ReceivedSkinsHeld.Value() != held)
+            _skinsModel->ReceivedSkinsHeld.Set(held);
     }
 
     void Refresh()
@@ -83,9 +105,11 @@ private:
 
     Engine::Handle<Engine::Object> _spinButton;
     Engine::Handle<PickerWheel> _roulette;
+    Engine::Handle<UIWheelPrize> _prize;
     Engine::Handle<Engine::Object> _cooldownVisual;
     Engine::Handle<Engine::Object> _spinningText;
     Engine::CountdownTimer* _timer = nullptr;
+    SkinsModel* _skinsModel = nullptr;
 };
 
 } // namespace Korvane

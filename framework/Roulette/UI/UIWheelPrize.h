@@ -4,6 +4,7 @@
 #include "engine/Canvas/Graphics/Text.h"
 #include "engine/Container/Channel.h"
 #include "engine/Motion/Tweens.h"
+#include "engine/Scene/Event.h"
 #include "framework/Roulette/Data/OnWheelSpinEndedEvent.h"
 #include "framework/Roulette/UI/PickerWheel.h"
 #include "framework/Roulette/UI/UIWheelPiece.h"
@@ -27,6 +28,9 @@ public:
         Listen(spinEnded, [this] { Show(); });
     }
 
+    /// When the prize has been on show for its while and goes.
+    Engine::Event<> OnShown;
+
 private:
     void OnActivate() override { Hide(); }
     void OnUpdate(float) override
@@ -47,7 +51,14 @@ private:
         _prize->SetActive(true);
         _tweens->Stop(*this);
         _tweens->Run(*this,
-                     {.duration = _showSeconds, .realTime = true, .onComplete = [this] { _prize->SetActive(false); }},
+                     {.duration = _showSeconds,
+                      .realTime = true,
+                      .onComplete =
+                          [this]
+                      {
+                          _prize->SetActive(false);
+                          OnShown.Emit();
+                      }},
                      [](float) {});
     }
 

@@ -24,7 +24,8 @@ bool UnlockSkinHandler::Handle(const UnlockSkinCommand& command)
     {
         _commandProcessor.Process(MarkSkinAsNewCommand{skin});
         _skinsModel.UnlockedSkinsQueue.Contents().push(skin);
-        _uiService.OpenScreen(ScreenIds::SkinReceived);
+        if (!_skinsModel.ReceivedSkinsHeld.Value())
+            _uiService.OpenScreen(ScreenIds::SkinReceived);
     }
     _unlocked.Publish({skin});
     _analyticService.SendDesignEvent(

@@ -29,6 +29,12 @@ void UIReceivedSkinScreen::Construct(SkinsModel& skinsModel, IUIService& uiServi
     _skinsModel = &skinsModel;
     _uiService = &uiService;
     _commandProcessor = &commandProcessor;
+    Listen(skinsModel.ReceivedSkinsHeld,
+           [this]
+           {
+               if (!_skinsModel->ReceivedSkinsHeld.Value() && !_isOpened && !Waiting().empty())
+                   _uiService->OpenScreen(ScreenIds::SkinReceived);
+           });
 }
 
 void UIReceivedSkinScreen::Open(const IUIArguments* arguments)

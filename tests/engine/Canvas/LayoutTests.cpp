@@ -57,6 +57,27 @@ TEST_F(CanvasLayout, AScreenSmallToTheEyeShowsLessOfTheCanvasRatherThanUnitsTooS
     EXPECT_THAT(Bounds("A"), ElementsAre(0, 1960, 200, 2160)) << "a large screen still shows the whole canvas";
 }
 
+TEST_F(CanvasLayout, AScreenAcrossThatShowsLessThanTheReferenceHeightTakesTheShortVariants)
+{
+    rig.AddAsset("Settings/Canvas.json", R"({"font": "Fonts/Manrope-ExtraBold", "leastPointsPerUnit": 0.5})");
+    Show(R"({"name": "Row", "Rect": {"anchor": "top-left", "size": [200, 100], "fit": "width",
+                                      "short": {"offset": [0, -20]}, "upright": {"anchor": "bottom-left"}},
+             "Layout": {"spacing": 20, "short": {"spacing": 0}},
+             "children": [{"Rect": {"size": 150}}, {"Rect": {"size": 150}}]})");
+
+    canvases.SetScreen({.size = {1920, 1080}});
+    EXPECT_THAT(Bounds("Row"), ElementsAre(0, 980, 320, 1080));
+    canvases.SetScreen({.size = {1440, 1080}});
+    EXPECT_THAT(Bounds("Row"), ElementsAre(0, 1005, 240, 1080)) << "a narrower screen shows more height";
+    // A phone held across, 844 x 390 points at three pixels each, is 780 units high; upright it is 780 wide.
+    canvases.SetScreen({.size = {2532, 1170}, .density = 3});
+    EXPECT_THAT(Bounds("Row"), ElementsAre(0, 990, 450, 1140)) << "the short offset and spacing";
+    canvases.SetScreen({.size = {1170, 2532}, .density = 3});
+    EXPECT_THAT(Bounds("Row"), ElementsAre(0, 0, 480, 150)) << "upright, the short variants do not apply";
+    canvases.SetScreen({.size = {1280, 400}});
+    EXPECT_THAT(Bounds("Row"), ElementsAre(0, 340, 150, 390)) << "nor is it only a phone that is short";
+}
+
 TEST_F(CanvasLayout, ARowSharesItsRoomAndClosesUpWhenAChildGoes)
 {
     Show(

@@ -1,4 +1,5 @@
 #include "engine/Canvas/Canvas.h"
+#include "engine/Canvas/Controls/ScrollList.h"
 #include "engine/Canvas/Controls/Slider.h"
 #include "engine/Canvas/Controls/SnapList.h"
 #include "engine/Canvas/Controls/Toggle.h"
@@ -159,6 +160,30 @@ TEST_F(CanvasPointer, AListTakesDragsFromItsButtonsCoastsAndStaysWithinItsEnds)
     rig.Get<Input>().AddWheel({0, 2});
     rig.Run(1);
     EXPECT_FLOAT_EQ(list.Position(), list.Range() - 200);
+}
+
+TEST_F(CanvasPointer, AListShowsAChildByTheLeastMoveThatBringsItAndItsMarginIntoView)
+{
+    // Ten items of 100 in a window of 400: the far end is at 600. A margin too wide for the window centres the item.
+    Show(
+        R"({"name": "List", "Rect": {"size": [400, 100]}, "Mask": {}, "ScrollList": {"content": "Content", "horizontal":
+            true}, "children": [{"name": "Content", "Rect": {"anchor": "stretch-left", "fit": "width"}, "Layout": {},
+            "children": [{"name": "Item", "Rect": {"size": 100}, "repeat": {"count": 10}}]}]})");
+    ScrollList& list = Get<ScrollList>("List");
+    const struct
+    {
+        float from;
+        const char* item;
+        float margin;
+        float showing;
+    } cases[] = {{0, "Item 4", 0, 0},      {0, "Item 4", 50, 50}, {0, "Item 10", 50, 600}, {300, "Item 2", 50, 50},
+                 {300, "Item 5", 50, 300}, {300, "Item 1", 0, 0}, {0, "Item 3", 500, 50}};
+    for (const auto& each : cases)
+    {
+        list.JumpTo(each.from);
+        EXPECT_FLOAT_EQ(list.PositionShowing(Get<Rect>(each.item), each.margin), each.showing)
+            << each.item << " from " << each.from << " with " << each.margin << " to spare";
+    }
 }
 
 TEST_F(CanvasPointer, ASnapListRestsOnAPanelWhateverHappensToIt)

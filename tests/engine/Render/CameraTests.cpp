@@ -142,6 +142,46 @@ TEST_F(Cameras, AFollowerPassesWhatDoesNotStopItAndFadesWhatComesBetween)
     EXPECT_LT(subject.Require<MeshRenderer>().shown, 0.3f);
 }
 
+// The target drops into a gap between a ledge behind it and a block ahead, open at both ends: held behind, the eye
+// would lose it behind the ledge, so the boom turns along the gap, without a jump, and back behind once it is over.
+TEST_F(Cameras, AFollowerTurnsAlongAGapThatItsTargetDropsIntoAndBackOnceTheDropIsOver)
+{
+    follower.Require<VirtualCamera>().priority = 0;
+    Object& boom = rig.Spawn(R"({"VirtualCamera": {"priority": 20, "blendTime": 0, "offset": [0, 2, -6], "steepest": 70,
+                                                    "descent": 1.5, "asides": [30, 60, 90], "asideRate": 360}})");
+    boom.Require<VirtualCamera>().follow = &target;
+    rig.Spawn(R"({"position": [0, -1, -3], "Collider": {"size": [4, 2, 4]}})");
+    rig.Spawn(R"({"position": [0, -3, 3], "Collider": {"size": [4, 6, 4]}})");
+    target.SetPosition({0, 1, -1.5f});
+    rig.Frames();
+    target.SetPosition({0, 1, 0});
+    rig.Frames();
+    Vec3 last = eye.Position();
+    Vec3 lastAhead = eye.Rotation() * Axis::Forward;
+    const auto step = [&]
+    {
+        rig.Frames();
+        const Vec3 ahead = eye.Rotation() * Axis::Forward;
+        EXPECT_LT(glm::distance(eye.Position(), last), 1.5f);
+        EXPECT_GT(glm::dot(ahead, lastAhead), std::cos(glm::radians(15.0f)));
+        last = eye.Position();
+        lastAhead = ahead;
+    };
+    for (int frame = 0; frame < 45; ++frame)
+    {
+        target.SetPosition(target.Position() - Axis::Up * 8.0f / 60.0f);
+        step();
+    }
+    EXPECT_GT(std::abs(eye.Position().x), 3);
+    EXPECT_GT(eye.Position().z, -1);
+    EXPECT_GT(glm::dot(eye.Rotation() * Axis::Forward, glm::normalize(target.Position() - eye.Position())), 0.9f);
+
+    for (int frame = 0; frame < 240; ++frame)
+        step();
+    EXPECT_NEAR(eye.Position().x, 0, 0.01f);
+    EXPECT_LT(eye.Position().z, -5);
+}
+
 TEST_F(Cameras, AFollowerKeepsItsPitchWithinBounds)
 {
     follower.Require<VirtualCamera>().priority = 0;

@@ -45,6 +45,15 @@ struct TimedOffers : ShopFixture
             game.Get<IUIService>().GetScreen(ScreenIds::SkinReceived).Close();
     }
 
+    /// A wheel that is always ready and always gives the same skin, open.
+    void StartWithSkinOnWheel()
+    {
+        Configure("Configuration/Roulette Configuration", R"({"cooldown": 0, "Pieces": [{"Chance": 1, "reward":
+            {"kind": "SkinReward", "id": "wheel_glasses", "SkinGuid": "glasses_star", "rarity": "EPIC"}}]})");
+        Start();
+        game.Get<IUIService>().OpenScreen(ScreenIds::Roulette);
+    }
+
     /// A wheel that is always ready, whose sector n gives n + 1 coins.
     void StartWithWheel(std::initializer_list<int> chances)
     {
@@ -226,6 +235,30 @@ TEST_F(TimedOffers, TheWheelsOwnBalanceShowsThePrizeOnlyWhenTheWheelStopsOnIt)
     ASSERT_TRUE(game.RunUntil([&] { return !game.TryFind("Spinning"); }));
     game.Run(2);
     EXPECT_EQ(game.TextOf("UI Roulette Screen/Currency Counter/Amount"), std::to_string(game.Balance("coins")));
+}
+
+TEST_F(TimedOffers, ASkinFromTheWheelIsTheirsAtTheDrawButShownOnlyOnceTheWheelHasShownIt)
+{
+    StartWithSkinOnWheel();
+    game.Click("UI Roulette Screen/Spin");
+    game.Run(1);
+    ASSERT_NE(game.TryFind("Spinning"), nullptr);
+    EXPECT_EQ(Received("WHEEL_OF_FORTUNE"), std::vector<std::string>{"wheel_glasses"});
+    EXPECT_EQ(game.Get<ISavingService>().TryGetBool("glasses_star_unlocked"), true);
+    EXPECT_FALSE(game.IsOpen(ScreenIds::SkinReceived)) << "its screen would give away where the wheel stops";
+
+    ASSERT_TRUE(game.RunUntil([&] { return !game.TryFind("Spinning"); }));
+    EXPECT_FALSE(game.IsOpen(ScreenIds::SkinReceived)) << "the wheel shows its prize first";
+    EXPECT_TRUE(game.RunUntil([&] { return game.IsOpen(ScreenIds::SkinReceived); }, 5));
+}
+
+TEST_F(TimedOffers, ASkinWonInASpinCutShortIsShownAsTheWheelCloses)
+{
+    StartWithSkinOnWheel();
+    game.Click("UI Roulette Screen/Spin");
+    game.Run(1);
+    game.Click("UI Roulette Screen/Close");
+    EXPECT_TRUE(game.IsOpen(ScreenIds::SkinReceived));
 }
 
 TEST_F(TimedOffers, ClosingInMidSpinGivesThePrizeOnce)

@@ -1,7 +1,12 @@
+#include "engine/Core/Math.h"
 #include "framework/Ads/Data/AdsModel.h"
+#include "framework/Camera/Cameras.h"
+#include "framework/Input/IInputService.h"
+#include "game/Level/LevelCheckpoint.h"
 #include "tests/game/Run/RunFixture.h"
 #include "tests/game/support/CameraWatch.h"
 
+using namespace Engine;
 using namespace Korvane;
 using namespace Testing;
 
@@ -30,4 +35,29 @@ TEST_F(FollowCamera, KeepsTheRunnerInSightFromOutsideEverythingWithoutJumps)
     if (HasFailure())
         for (const std::string& fault : figures.faults)
             fmt::print("{}\n", fault);
+}
+
+// Off the start into the gap before the first block with the stick held forward: the view turns along the gap to keep
+// the runner in sight, while the stick keeps the heading that the player gave the camera.
+TEST_F(FollowCamera, TurnsAlongAGapThatTheRunnerDropsIntoWhileTheStickKeepsItsHeading)
+{
+    Start(R"({"partElementsCount": 2, "startCutsceneActive": false})");
+    const Object& frame = Checkpoint(1).nextElement->GetObject();
+    Hero().actor->SetYaw(YawOf(frame.Forward()));
+    Hero().actor->Teleport(frame.ToWorld({0, 0.05f, 3.6f}));
+    game.Run(1);
+
+    game.Get<IInputService>().Set("Movement", Vec2{0, 1}, false);
+    const Object& eye = game.Get<MainCamera>().GetObject();
+    float viewTurned = 0;
+    float runnerTurned = 0;
+    const auto awayFromAhead = [&](Vec3 way) { return std::abs(DeltaAngle(YawOf(way), YawOf(frame.Forward()))); };
+    for (int step = 0; step < 45; ++step)
+    {
+        game.Frames();
+        viewTurned = std::max(viewTurned, awayFromAhead(eye.Forward()));
+        runnerTurned = std::max(runnerTurned, awayFromAhead(Hero().actor->GetObject().Forward()));
+    }
+    EXPECT_GT(viewTurned, 45);
+    EXPECT_LT(runnerTurned, 2);
 }

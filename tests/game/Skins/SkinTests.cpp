@@ -1,4 +1,7 @@
+#include "engine/Canvas/CanvasSystem.h"
+#include "engine/Canvas/Controls/ScrollList.h"
 #include "engine/Canvas/Graphics/Image.h"
+#include "engine/Canvas/Rect.h"
 #include "engine/Character/CharacterActor.h"
 #include "engine/Core/Random.h"
 #include "engine/Render/Renderer.h"
@@ -25,6 +28,9 @@ using enum SkinSlot;
 
 namespace
 {
+
+constexpr SkinSlot TabOrder[] = {BodySkin,      HatSkin,   FaceSkin,     GlassesSkin, MustacheSkin,
+                                 OuterwearSkin, PantsSkin, BackpackSkin, GliderSkin};
 
 struct Skins : testing::Test
 {
@@ -150,6 +156,30 @@ TEST_F(Skins, EachPreviewGivesBackItsOwnSlotsAndTheBuyButtonGoesWithItsTab)
     game.Click("Skins Screen/Close");
     EXPECT_EQ(Worn(HatSkin) + " " + Worn(GliderSkin), "hat_beanie glider_kite");
     EXPECT_EQ(Player().LastAppliedSkins().Get(HatSkin), Named("hat_beanie"));
+}
+
+TEST_F(Skins, OnAPhoneHeldAcrossTheChosenTabGlidesIntoViewWithSomeOfItsNeighbour)
+{
+    // Too narrow in points for all the tabs at a size that can be read.
+    constexpr float NeighbourPixels = 40;
+    game.Get<CanvasSystem>().SetScreen({.size = {2532, 1170}, .safeArea = {Vec2(0), {2532, 1170}}, .density = 3});
+    Show(BodySkin);
+    game.Run(1);
+    ASSERT_GT(game.Find("Tab Strip").Require<ScrollList>().Range(), 0) << "the tabs fit this screen";
+    const Area strip = game.Find("Tab Strip").Require<Rect>().ScreenBounds();
+    // A tab at an end of the strip has no neighbour there to show.
+    for (const SkinSlot slot : {GliderSkin, FaceSkin, BodySkin, BackpackSkin})
+    {
+        Show(slot);
+        game.Run(1);
+        const auto index = std::find(std::begin(TabOrder), std::end(TabOrder), slot) - std::begin(TabOrder);
+        const Object& tab = *game.Find("Skins Screen/Tabs").Children()[static_cast<std::size_t>(index)];
+        const Area shown = tab.Require<Rect>().ScreenBounds();
+        const float leftRoom = index == 0 ? 0 : NeighbourPixels;
+        const float rightRoom = slot == GliderSkin ? 0 : NeighbourPixels;
+        EXPECT_GE(shown.min.x + 1, strip.min.x + leftRoom) << NameOf(slot) << " is cut on the left";
+        EXPECT_LE(shown.max.x - 1, strip.max.x - rightRoom) << NameOf(slot) << " is cut on the right";
+    }
 }
 
 TEST_F(Skins, CoinsEarnedOnTheCourseBuyASkinThatIsStillWornAfterARestart)

@@ -1,9 +1,9 @@
 #include "tests/game/support/Autopilot.h"
 
 #include "engine/Character/CharacterActor.h"
+#include "engine/Character/CharacterStateController.h"
 #include "engine/Core/Math.h"
 #include "engine/Core/Time.h"
-#include "framework/Camera/Cameras.h"
 #include "framework/Input/IInputService.h"
 #include "framework/Player/PlayerModel.h"
 #include "framework/UI/IUIService.h"
@@ -109,7 +109,8 @@ void Autopilot::Steer(Vec3 direction, bool jump)
         ++_taps;
     }
 
-    const Vec3 seen = Yaw(-YawOf(_game.Get<MainCamera>().GetObject().Forward())) * direction;
+    const Object* reference = PlayerOf(_game).controller->ExternalReference();
+    const Vec3 seen = Yaw(reference ? -YawOf(reference->Forward()) : 0) * direction;
     _game.Get<IInputService>().Set("Movement", Vec2{seen.x, seen.z}, false);
     _game.Get<IInputService>().Set("Jump", _jumpHeld);
     _game.Frames();

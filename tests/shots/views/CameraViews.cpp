@@ -45,7 +45,10 @@ TEST(Camera, Places)
         const Object& frame = LevelOf(studio).CurrentCheckpoints.at(element)->nextElement->GetObject();
         pilot.WalkTo(frame.ToWorld(to), seconds);
     };
-    // Off the start into the gap before the first toy block, and off that into the gap before the pink one.
+    // Off the start against the first toy block, a moment after the drop begins and once well down its side, and off
+    // that block into the gap before the pink one.
+    walkOff(1, {0, 0.05f, 3.6f}, {0, 0, 8}, 0.55f);
+    studio.Shoot("against-toy-block");
     walkOff(1, {0, 0.05f, 3.6f}, {0, 0, 8}, 0.75f);
     studio.Shoot("toy-block");
     walkOff(1, {0, 0.05f, 8.8f}, {-1, 0, 14}, 0.75f);
