@@ -66,9 +66,8 @@ test('the hub at the full density of a phone costs about what it costs at one pi
 });
 
 for (const [shape, viewport] of [['upright', { width: 390, height: 844 }], ['across', { width: 844, height: 390 }]]) {
-    // The screens are laid out for all of 1920 x 1080 units, which leaves some text and targets too small on a phone:
-    // the walk tells each screen's smallest, and which fall short of 12 and 44 CSS pixels.
-    test(`every screen of a 390 x 844 phone held ${shape} tells its smallest text and target`, async (t) => {
+    // A canvas unit is at least half a CSS pixel, so that every text and target stays big enough for a thumb.
+    test(`every screen of a 390 x 844 phone held ${shape} has text of 12 and targets of 44 CSS px at least`, async (t) => {
         const phone = await Phone.open(t, { viewport, deviceScaleFactor: 3 });
         const small = [];
         const look = async (screen) => {
@@ -125,7 +124,7 @@ for (const [shape, viewport] of [['upright', { width: 390, height: 844 }], ['acr
         await look('offer');
         await close();
 
-        t.diagnostic(`under ${smallestText} px of text or ${smallestTarget} px of target: ${small.length ? small.join('; ') : 'none'}`);
+        assert.deepEqual(small, []);
         assert.deepEqual(phone.errors, []);
     });
 }
