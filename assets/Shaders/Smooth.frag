@@ -1,5 +1,8 @@
 uniform sampler2D picture;
 uniform vec2 texel;
+// Pixels of the target across one of the picture's, once it is stretched: a stair shows that many times wider, so that
+// fainter ones are worth smoothing too.
+uniform float spread;
 
 in vec2 vPlace;
 out vec4 pixel;
@@ -57,7 +60,7 @@ void main()
     float lights = brightness(cnw.rgb) + brightness(cne.rgb) + brightness(csw.rgb) + brightness(cse.rgb);
     float light = max(brightness(middle.rgb), max(max(brightness(cnw.rgb), brightness(cne.rgb)),
                                                   max(brightness(csw.rgb), brightness(cse.rgb))));
-    bool even = brightest - darkest < max(ContrastFloor, light * ContrastShare);
+    bool even = brightest - darkest < max(ContrastFloor, light * ContrastShare) / spread;
 #ifdef MARK
     // Edges lie farthest, behind the next pass's triangle.
     pixel = middle;
@@ -72,7 +75,8 @@ void main()
 
     // Across the edge brightness changes fastest, so along it lies at right angles to that change.
     vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
-    float steady = max(lights * 0.25 * SteadyShare, SteadyFloor);
+    // A stretched picture's faint stairs show as plainly as strong ones, so they are followed as far.
+    float steady = max(lights * 0.25 * SteadyShare, SteadyFloor) / spread;
     along *= 1.0 / (min(abs(along.x), abs(along.y)) + steady);
     along = clamp(along, -Reach, Reach) * texel;
 

@@ -97,8 +97,9 @@ void Painter::Present(const RenderTarget& surface)
         if (!_smoothed || _smoothed->Size() != surface.Size())
             _smoothed.emplace(surface.Size(), RenderTarget::Kind::ColorAndDepth);
         _smoothedUsed = true;
+        const float spread = static_cast<float>(gpu.TargetSize().y) / static_cast<float>(surface.Size().y);
         gpu.SetTarget(*_smoothed);
-        _smoothPass.Draw(gpu, shaders, surface.GetTexture());
+        _smoothPass.Draw(gpu, shaders, surface.GetTexture(), spread);
         gpu.SetTarget(target);
         Show(*_smoothed);
     }

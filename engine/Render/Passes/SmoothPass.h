@@ -14,7 +14,8 @@ class Texture;
 class SmoothPass
 {
 public:
-    void Draw(Gpu& gpu, ShaderLibrary& shaders, const Texture& picture);
+    /// `spread` is how many times larger it will be shown, which smooths fainter stairs.
+    void Draw(Gpu& gpu, ShaderLibrary& shaders, const Texture& picture, float spread = 1);
     /// Blends a smaller picture up over all of the target, as it stands.
     void Stretch(Gpu& gpu, ShaderLibrary& shaders, const Texture& picture);
 

@@ -195,6 +195,31 @@ TEST_F(Drawing, AWorldDrawnSmallerIsStretchedOverTheWholeWindowWithSmoothEdges)
     EXPECT_GE(count(stretched, isBetween), count(whole, isBetween)) << "its edges are no sharper";
 }
 
+TEST_F(Drawing, AFaintEdgeLeftAsItIsAtFullSizeIsSmoothedLikeAStrongOneOnceItIsStretched)
+{
+    // The faint block differs from the background by less than a picture shown at its own size smooths. Counted are
+    // the pixels of a shade between the block's and the background's.
+    const auto between = [&](const char* color)
+    {
+        Object& block = rig.Spawn(fmt::format(
+            R"({{"rotation": [0, 0, 30], "MeshRenderer": {{"mesh": {{"shape": "Box", "color": "{}", "glow": 1}},
+                                                           "castsShadow": false}}}})",
+            color));
+        const int red = Middle().r;
+        const Picture picture = renderer.CaptureWindow();
+        block.Destroy();
+        rig.Frames();
+        return std::count_if(picture.pixels.begin(), picture.pixels.end(),
+                             [&](const Pixel& pixel) { return pixel.r > red * 3 / 20 && pixel.r < red * 17 / 20; });
+    };
+    const auto faintWhole = between("#1a0000"), strongWhole = between("#ff0000");
+    EXPECT_LT(faintWhole, strongWhole / 2);
+    renderer.resolution.settings.mostPixels = 32 * 32;
+    const auto faint = between("#1a0000"), strong = between("#ff0000");
+    // Stretching alone blends the stairs' corners, about two thirds as many.
+    EXPECT_GT(faint, strong * 4 / 5) << "strong " << strong;
+}
+
 TEST_F(Drawing, ACasterOutOfSightShadowsTheGround)
 {
     eye.SetPose({0, 3, 0}, FromEuler({90, 0, 0}));
