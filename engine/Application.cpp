@@ -27,6 +27,8 @@
 #include "engine/Scene/Spawner.h"
 #include "engine/Scene/World.h"
 
+#include <chrono>
+
 namespace Engine
 {
 namespace
@@ -136,9 +138,15 @@ void Application::Launch(const ScopeStack::Configure& configure)
 void Application::Frame(double realSeconds)
 {
     constexpr int HurriedFrames = 5;
+    // Real seconds after which a slow device draws, however few of the hurried frames it has run: a loading screen
+    // that stood still for longer would look stuck.
+    constexpr std::chrono::duration<double> HurriedTime(0.1);
     const Renderer& renderer = _systems->renderer;
+    const auto start = std::chrono::steady_clock::now();
     if (renderer.IsDrawing() && !renderer.suspended)
-        for (int frame = 0; frame < HurriedFrames && renderer.hurried; ++frame)
+        for (int frame = 0;
+             frame < HurriedFrames && renderer.hurried && std::chrono::steady_clock::now() - start < HurriedTime;
+             ++frame)
             RunFrame(0, false);
     RunFrame(realSeconds, true);
 }

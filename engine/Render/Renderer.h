@@ -49,7 +49,7 @@ public:
     /// draw.
     bool picturesBehind = false;
     /// While a loading screen is up: several frames are run for each that is drawn, so that work which is spread over
-    /// frames does not wait for the display at every step.
+    /// frames does not wait for the display at every step: as many as fit in a tenth of a second.
     bool hurried = false;
 
     /// Before any camera draws: the time to upload and to call `DrawModel`.
