@@ -86,7 +86,7 @@ struct Application::Systems
     Input input{assets.Read<InputSettings>("Settings/Input")};
     Device device{settings.device};
     Preferences preferences{*settings.storage, log};
-    Audio audio{log, settings.audible};
+    Audio audio{log, settings.audible, settings.opensSoundLater};
     Subscription audioPause = device.OnPaused().Subscribe([this](bool isPaused) { audio.SetPaused(isPaused); });
     Physics physics{time};
     Renderer renderer{assets, time, settings.window};
