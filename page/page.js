@@ -132,9 +132,13 @@ function unpack(pack, folder) {
     const indexSize = new DataView(pack).getUint32(0, true);
     const index = JSON.parse(new TextDecoder().decode(new Uint8Array(pack, 4, indexSize)));
     let offset = 4 + indexSize;
+    // Making a folder that is there already costs a slow phone the time that writing a file does.
+    const folders = new Set();
     for (const [path, size] of index) {
         const file = `${folder}/${path}`;
-        FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
+        const parent = file.slice(0, file.lastIndexOf('/'));
+        if (!folders.has(parent)) FS.mkdirTree(parent);
+        folders.add(parent);
         FS.writeFile(file, new Uint8Array(pack, offset, size), { canOwn: true });
         offset += size;
     }
