@@ -38,9 +38,9 @@ public:
     /// A picture of a mesh takes milliseconds to draw, so a screen full of them fills in over a few frames rather than
     /// holding up one: each frame draws this many, and gives the others an empty place until a later one.
     static constexpr int MeshesEachFrame = 2;
-    /// The same for the pixels of pictures drawn from SVG, of which a phone's browser draws a million in a tenth of a
-    /// second; the first picture of a frame is drawn however large it is.
-    static constexpr int PixelsEachFrame = 1 << 20;
+    /// The same for the pixels of pictures drawn from SVG, of which a phone's browser draws half a million in a tenth
+    /// of a second; the first picture of a frame is drawn however large it is.
+    static constexpr int PixelsEachFrame = 1 << 19;
     void NextFrame();
     /// Whether something of this frame waits for a later one.
     bool IsBehind() const { return _behind; }

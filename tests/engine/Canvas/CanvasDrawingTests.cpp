@@ -191,12 +191,16 @@ TEST_F(CanvasDrawing, LargePicturesFillInOverAFewFramesThoughEachFrameDrawsOneOf
         for (const Sprite& sprite : sprites)
             atlas.Find(sprite, 500);
     };
+    constexpr int EachFrame = CanvasAtlas::PixelsEachFrame / (512 * 512);
+    static_assert(EachFrame > 1 && EachFrame < 5);
     findAll();
-    EXPECT_EQ(drawn, CanvasAtlas::PixelsEachFrame / (512 * 512));
+    EXPECT_EQ(drawn, EachFrame);
     EXPECT_TRUE(atlas.IsBehind());
-    findAll();
+    int frames = 1;
+    for (; atlas.IsBehind() && frames < 5; ++frames)
+        findAll();
     EXPECT_EQ(drawn, 5);
-    EXPECT_FALSE(atlas.IsBehind());
+    EXPECT_EQ(frames, (5 + EachFrame - 1) / EachFrame);
 
     const Sprite huge;
     atlas.Clear();
