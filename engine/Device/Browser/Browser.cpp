@@ -66,12 +66,23 @@ private:
         case 2:
             _launch(_session->GetApplication());
             return true;
+        case 3:
+            return FirstFrame(now);
         default:
-            _session->Refresh(now);
-            ++_firstFrames;
-            return _done == 3 || !_session->GetApplication().Get<Renderer>().picturesBehind ||
-                   _firstFrames >= MostFirstFrames;
+            return _session->Refresh(now) &&
+                   (!_session->GetApplication().Get<Renderer>().picturesBehind || ++_firstFrames >= MostFirstFrames);
         }
+    }
+
+    /// Starts what the game's scopes and objects start, and draws nothing: a step of its own, ahead of the first
+    /// drawing of the loading screen's pictures. Whether the frame was due.
+    bool FirstFrame(double now)
+    {
+        Renderer& renderer = _session->GetApplication().Get<Renderer>();
+        renderer.suspended = true;
+        const bool ran = _session->Refresh(now);
+        renderer.suspended = false;
+        return ran;
     }
 
     std::string _title;

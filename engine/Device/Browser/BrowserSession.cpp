@@ -49,18 +49,19 @@ BrowserSession::BrowserSession(std::unique_ptr<Window> window)
 {
 }
 
-void BrowserSession::Refresh(double now)
+bool BrowserSession::Refresh(double now)
 {
     if (now < _nextFrame - Leeway)
-        return;
+        return false;
     const int rate = _application.Get<Time>().targetFrameRate;
     _nextFrame = std::max(_nextFrame + (rate > 0 ? 1.0 / rate : 0), now);
 
     PumpEvents();
     if (_application.Get<Device>().IsPaused())
-        return;
+        return false;
     _application.Frame(now - _lastFrame.value_or(now - Time::FixedStep));
     _lastFrame = now;
+    return true;
 }
 
 void BrowserSession::OpenSound()

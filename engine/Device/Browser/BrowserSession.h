@@ -19,8 +19,9 @@ public:
 
     Application& GetApplication() { return _application; }
 
-    /// Called at each refresh of the display, with the page's clock in seconds. Runs a frame if one is due.
-    void Refresh(double now);
+    /// Called at each refresh of the display, with the page's clock in seconds. Runs a frame if one is due, and tells
+    /// whether it did.
+    bool Refresh(double now);
 
     /// Called as a finger lifts or a key goes down, when a browser first lets a page make sound.
     void OpenSound();
