@@ -83,9 +83,10 @@ const Area& CanvasAtlas::Find(const Sprite& sprite, float pixels)
     const int cost = PixelsOf(sprite, size);
     if (sprite.mesh ? _meshesLeft == 0 : cost > _pixelsLeft && _pixelsLeft < PixelsEachFrame)
     {
-        _behind = true;
+        ++_waiting;
         return Unplaced;
     }
+    ++_drawn;
     _meshesLeft -= sprite.mesh ? 1 : 0;
     _pixelsLeft -= sprite.mesh ? 0 : std::min(cost, _pixelsLeft);
     return _sprites.try_emplace({&sprite, size}, Add(_drawSprite(sprite, size))).first->second;
@@ -95,7 +96,8 @@ void CanvasAtlas::NextFrame()
 {
     _meshesLeft = MeshesEachFrame;
     _pixelsLeft = PixelsEachFrame;
-    _behind = false;
+    _drawn = 0;
+    _waiting = 0;
 }
 
 void CanvasAtlas::Clear()

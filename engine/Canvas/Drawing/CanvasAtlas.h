@@ -43,7 +43,10 @@ public:
     static constexpr int PixelsEachFrame = 1 << 19;
     void NextFrame();
     /// Whether something of this frame waits for a later one.
-    bool IsBehind() const { return _behind; }
+    bool IsBehind() const { return _waiting > 0; }
+    /// The pictures that this frame has drawn, and those that it has left to a later one.
+    int Drawn() const { return _drawn; }
+    int Waiting() const { return _waiting; }
 
     /// Whether something has found no room, and was given an empty place.
     bool IsFull() const { return _full; }
@@ -65,7 +68,8 @@ private:
     bool _full = false;
     int _meshesLeft = MeshesEachFrame;
     int _pixelsLeft = PixelsEachFrame;
-    bool _behind = false;
+    int _drawn = 0;
+    int _waiting = 0;
 };
 
 } // namespace Engine

@@ -34,7 +34,8 @@ public:
         try
         {
             if (Step(now))
-                PageStarting(++_done, Steps);
+                ++_done;
+            PageStarting(_done + ShareOfFirstScreen(), Steps);
             if (_done == Steps)
                 PageStarted(_session.get());
             return true;
@@ -50,7 +51,7 @@ public:
 private:
     static constexpr int Steps = 5;
     /// Frames after which the first screen is uncovered even if some of its pictures are still to come.
-    static constexpr int MostFirstFrames = 10;
+    static constexpr int MostFirstScreenFrames = 10;
 
     /// Whether the step is done.
     bool Step(double now)
@@ -69,9 +70,26 @@ private:
         case 3:
             return FirstFrame(now);
         default:
-            return _session->Refresh(now) &&
-                   (!_session->GetApplication().Get<Renderer>().picturesBehind || ++_firstFrames >= MostFirstFrames);
+            return FirstScreenFrame(now);
         }
+    }
+
+    /// Draws more of the first screen's pictures. Whether it shows them all, or has tried for long enough.
+    bool FirstScreenFrame(double now)
+    {
+        if (!_session->Refresh(now))
+            return false;
+        const Renderer& renderer = _session->GetApplication().Get<Renderer>();
+        _picturesDrawn += renderer.picturesDrawn;
+        _picturesBehind = renderer.picturesBehind;
+        return _picturesBehind == 0 || ++_firstScreenFrames >= MostFirstScreenFrames;
+    }
+
+    /// Of the pictures of the first screen drawn so far, while they are.
+    double ShareOfFirstScreen() const
+    {
+        return _done == Steps - 1 && _picturesBehind > 0 ? double(_picturesDrawn) / (_picturesDrawn + _picturesBehind)
+                                                         : 0;
     }
 
     /// Starts what the game's scopes and objects start, and draws nothing: a step of its own, ahead of the first
@@ -90,7 +108,9 @@ private:
     std::unique_ptr<Window> _window;
     std::unique_ptr<BrowserSession> _session;
     int _done = 0;
-    int _firstFrames = 0;
+    int _firstScreenFrames = 0;
+    int _picturesDrawn = 0;
+    int _picturesBehind = 0;
 };
 
 EM_BOOL Refresh(double milliseconds, void* start)
