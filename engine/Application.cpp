@@ -28,6 +28,8 @@
 #include "engine/Scene/Spawner.h"
 #include "engine/Scene/World.h"
 
+#include <chrono>
+
 namespace Engine
 {
 namespace
@@ -85,7 +87,7 @@ struct Application::Systems
     Input input{assets.Read<InputSettings>("Settings/Input")};
     Device device{settings.device};
     Preferences preferences{*settings.storage, log};
-    Audio audio{log, settings.audible};
+    Audio audio{log, settings.audible, settings.opensSoundLater};
     Subscription audioPause = device.OnPaused().Subscribe([this](bool isPaused) { audio.SetPaused(isPaused); });
     Physics physics{time};
     Renderer renderer{assets, time, settings.window};
@@ -137,9 +139,15 @@ void Application::Launch(const ScopeStack::Configure& configure)
 void Application::Frame(double realSeconds)
 {
     constexpr int HurriedFrames = 5;
+    // Real seconds after which a slow device draws, however few of the hurried frames it has run: a loading screen
+    // that stood still for longer would look stuck.
+    constexpr std::chrono::duration<double> HurriedTime(0.1);
     const Renderer& renderer = _systems->renderer;
+    const auto start = std::chrono::steady_clock::now();
     if (renderer.IsDrawing() && !renderer.suspended)
-        for (int frame = 0; frame < HurriedFrames && renderer.hurried; ++frame)
+        for (int frame = 0;
+             frame < HurriedFrames && renderer.hurried && std::chrono::steady_clock::now() - start < HurriedTime;
+             ++frame)
             RunFrame(0, false);
     RunFrame(realSeconds, true);
 }

@@ -34,6 +34,8 @@ struct ApplicationSettings
     DeviceTraits device;
     /// Whether to open the sound device. Without it sounds start and end all the same, unheard.
     bool audible = false;
+    /// Whether the device waits for `Audio::OpenDevice`, as a browser lets sound start only at the player's touch.
+    bool opensSoundLater = false;
     /// Without a window the game runs all the same, and nothing is drawn.
     Window* window = nullptr;
     /// The same seed and the same input give the same run.

@@ -5,7 +5,7 @@ const element = (id) => document.getElementById(id);
 
 class Page {
     language = (navigator.language || 'en').split('-')[0].toLowerCase();
-    /** The running game: `setHidden(isHidden)`, `inspect(objectName)` and `measure()`. */
+    /** The running game: `setHidden(isHidden)`, `openSound()`, `inspect(objectName)` and `measure()`. */
     game = null;
     #settleStarted;
     /** Settled once the game runs. */
@@ -30,6 +30,14 @@ class Page {
             Module.SDL2?.audioContext?.suspend();
         });
         this.#settleStarted();
+    }
+
+    /** The bar that the page shows while the game downloads and starts. */
+    bar = null;
+
+    /** `share` is that of the game's start that is done. */
+    starting(share) {
+        this.bar?.setStarted(share);
     }
 
     /** Shows a message, once, that the player may dismiss. */
@@ -64,6 +72,7 @@ class Page {
 
     /** A browser lets sound start only when a finger lifts, and a phone call stops it again. */
     resumeSound() {
+        this.game?.openSound();
         if (!this.#isPaused()) Module.SDL2?.audioContext?.resume();
     }
 
@@ -86,12 +95,19 @@ function checked(response) {
     return response;
 }
 
-/** One bar for every byte that the game starts on. Once they are all in, it shimmers while the game starts. */
+/**
+ * One bar for every byte that the game starts on and then for each step of its start, which the game tells. Once the
+ * bytes are all in, it shimmers while the game starts.
+ */
 class Bar {
+    /** Of the bar's length: the steps of the start take the rest. */
+    static #downloadShare = 0.7;
     #progress = element('progress');
+    #bytes;
 
     constructor(total) {
-        this.#progress.max = total;
+        this.#bytes = total;
+        this.#progress.max = total / Bar.#downloadShare;
     }
 
     async read(response) {
@@ -104,6 +120,11 @@ class Bar {
     setStarting() {
         element('bar').classList.add('starting');
     }
+
+    /** `share` is that of the start's steps that are done. */
+    setStarted(share) {
+        this.#progress.value = this.#bytes + (this.#progress.max - this.#bytes) * share;
+    }
 }
 
 /** What the build packed: a little-endian length, an index of [path, size] as JSON, then the files one after another. */
@@ -111,9 +132,13 @@ function unpack(pack, folder) {
     const indexSize = new DataView(pack).getUint32(0, true);
     const index = JSON.parse(new TextDecoder().decode(new Uint8Array(pack, 4, indexSize)));
     let offset = 4 + indexSize;
+    // Making a folder that is there already costs a slow phone the time that writing a file does.
+    const folders = new Set();
     for (const [path, size] of index) {
         const file = `${folder}/${path}`;
-        FS.mkdirTree(file.slice(0, file.lastIndexOf('/')));
+        const parent = file.slice(0, file.lastIndexOf('/'));
+        if (!folders.has(parent)) FS.mkdirTree(parent);
+        folders.add(parent);
         FS.writeFile(file, new Uint8Array(pack, offset, size), { canOwn: true });
         offset += size;
     }
@@ -165,7 +190,7 @@ function whenSoundsAreWanted(page) {
 async function launch(page) {
     if (!(await holdSaves())) return page.stop('running');
     const { program, script, assets, sounds } = JSON.parse(element('downloads').textContent);
-    const bar = new Bar(program.size + script.size + assets.size);
+    const bar = (page.bar = new Bar(program.size + script.size + assets.size));
     const compiled = fetch(program.name).then((response) => compile(response, bar));
     const code = fetch(script.name).then((response) => bar.read(response));
     const pack = fetch(assets.name).then((response) => bar.read(response)).then((blob) => blob.arrayBuffer());

@@ -24,6 +24,9 @@ list(TRANSFORM sdl_folders REPLACE ".+" "src/\\0/*.c")
 add_source_library(sdl libsdl2 FILES ${sdl_folders} INCLUDE include)
 add_source_library(sdl-image libsdl2-image FILES IMG*.c INCLUDE . LINK sdl
     DEFINE LOAD_SVG SDL_IMAGE_SAVE_PNG=0 SDL_IMAGE_SAVE_JPG=0)
+# The screens' pictures are drawn from SVG as they are first shown, a few million pixels for a large one, which code
+# made for size draws far slower.
+target_compile_options(sdl-image PRIVATE -O2)
 add_source_library(sdl-mixer libsdl2-mixer FILES src/*.c src/codecs/load_*.c INCLUDE include src src/codecs LINK sdl)
 
 set(freetype_files base/ftbase base/ftbbox base/ftbitmap base/ftdebug base/ftglyph base/ftinit base/ftmm base/ftstroke

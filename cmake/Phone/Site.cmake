@@ -7,7 +7,9 @@ add_executable(tamberlo game/Bootstrap/BrowserMain.cpp)
 target_link_libraries(tamberlo PRIVATE game)
 target_link_options(tamberlo PRIVATE
     -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM
-    -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=64MB --js-library=${BROWSER}/Page.js)
+    -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=64MB --js-library=${BROWSER}/Page.js
+    # The renderer keeps to WebGL 2 itself, and turning every extension on costs a phone a tenth of a second.
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)
 set_target_properties(tamberlo PROPERTIES LINK_DEPENDS ${BROWSER}/Page.js)
 
 file(GLOB page CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/page/*)

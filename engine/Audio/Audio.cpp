@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace Engine
 {
 namespace
@@ -22,22 +24,31 @@ constexpr float Lag = 0.15f;
 
 } // namespace
 
-Audio::Audio(const Log& log, bool audible) : _channels(Speaker::ChannelCount)
+Audio::Audio(const Log& log, bool audible, bool opensLater)
+    : _log(log), _isDeviceAwaited(audible), _channels(Speaker::ChannelCount)
 {
-    if (!audible)
+    if (audible && !opensLater)
+        OpenDevice();
+}
+
+Audio::~Audio() = default;
+
+void Audio::OpenDevice()
+{
+    if (!std::exchange(_isDeviceAwaited, false))
         return;
     QuietSoundSystem();
     try
     {
         _speaker = std::make_unique<Speaker>();
+        if (_isPaused)
+            _speaker->SetPaused(true);
     }
     catch (const std::runtime_error& error)
     {
-        log.Warning(fmt::format("There is no sound device, so the game is silent ({}).", error.what()));
+        _log.Warning(fmt::format("There is no sound device, so the game is silent ({}).", error.what()));
     }
 }
-
-Audio::~Audio() = default;
 
 Voice Audio::Play(const AudioClip& clip, const Playback& playback)
 {
@@ -47,7 +58,9 @@ Voice Audio::Play(const AudioClip& clip, const Playback& playback)
         return {};
 
     const Voice voice{++_lastVoice};
-    _channels[*index] = {voice.id, playback, sound ? sound->Seconds() + Lag : 0, sound ? nullptr : &clip};
+    // Only a loop is still worth hearing once its clip has come, or the device has opened.
+    const bool isAwaited = !sound || (playback.loop && _isDeviceAwaited);
+    _channels[*index] = {voice.id, playback, sound ? sound->Seconds() + Lag : 0, isAwaited ? &clip : nullptr};
     if (_speaker && sound)
         _speaker->Play(static_cast<int>(*index), *sound, playback.loop, GainsOf(playback));
     _onPlayed.Emit(clip, playback);
@@ -139,7 +152,7 @@ const AudioClip* Audio::Arrived(const AudioClip& clip)
 void Audio::StartAwaited(std::size_t index)
 {
     Channel& channel = _channels[index];
-    const AudioClip* sound = Arrived(*channel.awaited);
+    const AudioClip* sound = _isDeviceAwaited ? nullptr : Arrived(*channel.awaited);
     if (!sound)
         return;
     channel.awaited = nullptr;

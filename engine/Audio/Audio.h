@@ -38,9 +38,13 @@ struct Voice
 class Audio
 {
 public:
-    /// With `audible` it opens the sound device; if there is none it warns once and stays silent.
-    Audio(const Log& log, bool audible);
+    /// With `audible` it opens the sound device, at once or, with `opensLater`, at `OpenDevice`; if there is none it
+    /// warns once and stays silent.
+    Audio(const Log& log, bool audible, bool opensLater = false);
     ~Audio();
+
+    /// Opens the sound device of an audio that was to open it later, where the loops that play meanwhile start.
+    void OpenDevice();
 
     /// The clip must outlive this. When every channel is busy, the faintest sound that is not a loop gives way. A clip
     /// that has not come yet is not heard, as it would come out of its moment, but a loop starts once it has come.
@@ -70,7 +74,7 @@ private:
         Playback playback;
         /// Seconds until the channel is free, unless it loops.
         float remaining = 0;
-        /// A loop whose clip has not come yet.
+        /// A loop whose clip has not come yet, or that waits for the device to open.
         const AudioClip* awaited = nullptr;
 
         bool IsFree() const { return remaining <= 0 && !playback.loop; }
@@ -82,7 +86,10 @@ private:
     std::optional<std::size_t> ChannelOf(Voice voice) const;
     std::optional<std::size_t> ChannelForNewSound() const;
 
+    const Log& _log;
     std::unique_ptr<Speaker> _speaker;
+    /// Until `OpenDevice`, of an audio that is to open one then.
+    bool _isDeviceAwaited = false;
     std::vector<Channel> _channels;
     std::unordered_map<const AudioClip*, std::unique_ptr<AudioClip>> _arrived;
     std::uint64_t _lastVoice = 0;

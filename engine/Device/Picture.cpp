@@ -6,10 +6,52 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 namespace Engine
 {
+namespace
+{
+
+/// The value of an attribute of the tag, as written, which runs up to its closing bracket.
+std::optional<std::string_view> AttributeOf(std::string_view tag, std::string_view name)
+{
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1))
+    {
+        const std::size_t equals = tag.find_first_not_of(" \t\r\n", at + name.size());
+        const bool isWhole = at > 0 && std::string_view(" \t\r\n").find(tag[at - 1]) != std::string_view::npos;
+        if (!isWhole || equals == std::string_view::npos || tag[equals] != '=')
+            continue;
+        const std::size_t open = tag.find_first_not_of(" \t\r\n", equals + 1);
+        if (open == std::string_view::npos || (tag[open] != '"' && tag[open] != '\''))
+            return std::nullopt;
+        const std::size_t close = tag.find(tag[open], open + 1);
+        if (close == std::string_view::npos)
+            return std::nullopt;
+        return tag.substr(open + 1, close - open - 1);
+    }
+    return std::nullopt;
+}
+
+/// The tag's length in pixels, as a number with no unit or "px"; none for any other.
+std::optional<float> PixelsOf(std::string_view tag, std::string_view name)
+{
+    const std::optional<std::string_view> length = AttributeOf(tag, name);
+    if (!length)
+        return std::nullopt;
+    const std::string text(*length);
+    char* end = nullptr;
+    const float pixels = std::strtof(text.c_str(), &end);
+    const std::string_view unit(end, static_cast<std::size_t>(text.c_str() + text.size() - end));
+    if (end == text.c_str() || !(unit.empty() || unit == "px") || !(pixels > 0))
+        return std::nullopt;
+    return pixels;
+}
+
+} // namespace
 
 Picture::Picture(int width, int height) : width(width), height(height), pixels(static_cast<std::size_t>(width * height))
 {
@@ -25,6 +67,22 @@ Picture Picture::FromSvg(std::string_view svg, int width, int height)
     if (!surface)
         throw std::runtime_error(fmt::format("The SVG cannot be drawn: {}", SDL_GetError()));
     return ToPicture(*surface);
+}
+
+std::pair<int, int> Picture::SizeOfSvg(std::string_view svg)
+{
+    // Drawing a picture only to measure it would take most of the time that it takes to load one.
+    const std::size_t start = svg.find("<svg");
+    const std::size_t end = svg.find('>', start);
+    if (start != std::string_view::npos && end != std::string_view::npos)
+    {
+        const std::string_view tag = svg.substr(start, end - start);
+        const std::optional<float> width = PixelsOf(tag, "width"), height = PixelsOf(tag, "height");
+        if (width && height)
+            return {static_cast<int>(std::ceil(*width)), static_cast<int>(std::ceil(*height))};
+    }
+    const Picture drawn = FromSvg(svg, 0, 0);
+    return {drawn.width, drawn.height};
 }
 
 void Picture::FlipRows()

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Engine
@@ -33,6 +34,8 @@ struct Picture
     /// Draws SVG text as large as fits the size at its own proportions; a side of 0 is unbounded, and with both 0 it
     /// keeps its own size. Throws when the text is not SVG.
     static Picture FromSvg(std::string_view svg, int width, int height);
+    /// The size at which `FromSvg` draws the text when it is given none, mostly without drawing it. Throws likewise.
+    static std::pair<int, int> SizeOfSvg(std::string_view svg);
 
     /// Where the pixel at x and y lies in `pixels`.
     std::size_t Index(int x, int y) const

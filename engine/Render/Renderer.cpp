@@ -147,7 +147,7 @@ void Renderer::WarmUp(const ShaderCollection& collection, std::size_t count)
             continue;
         --count;
         if (_painter)
-            _painter->shaders.Use(shader);
+            _painter->shaders.Build(shader);
     }
 }
 

@@ -45,11 +45,12 @@ public:
     /// world shows through: the picture of it drawn in the first such frame then stands for it, and the world is not
     /// drawn again while it stays dimmed.
     bool worldStill = false;
-    /// Set likewise for a frame that leaves some of the pictures that it shows to later frames, as each takes long to
-    /// draw.
-    bool picturesBehind = false;
+    /// Set likewise: how many of the pictures that the frame shows it drew, and how many it left to later frames, as
+    /// each takes long to draw.
+    int picturesDrawn = 0;
+    int picturesBehind = 0;
     /// While a loading screen is up: several frames are run for each that is drawn, so that work which is spread over
-    /// frames does not wait for the display at every step.
+    /// frames does not wait for the display at every step: as many as fit in a tenth of a second.
     bool hurried = false;
 
     /// Before any camera draws: the time to upload and to call `DrawModel`.

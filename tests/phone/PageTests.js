@@ -77,7 +77,7 @@ test('a first visit on a slow line can be played before its sounds have come, an
     const ends = Object.entries(download.files).filter(([name]) => !/^Icon\./.test(name)).map(([, end]) => end);
     const downloaded = Math.max(...ends);
     const shown = pictures.map((picture) => ({ ...picture, time: picture.time * 1000 - download.timeOrigin }));
-    // Counted in the page's frames, which show only what its thread has done: the light that sweeps the full bar while
+    // Counted in the page's frames, which show only what its thread has done: the light that sweeps the bar while
     // the game starts moves even while that thread is busy, and is not counted.
     const still = longestStill(visit.moves, download.firstPicture, visit.firstTap);
 

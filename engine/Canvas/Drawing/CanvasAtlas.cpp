@@ -28,6 +28,32 @@ int RoundUpSize(float pixels)
     return std::min(static_cast<int>(std::lround(size)), LargestSprite);
 }
 
+/// Those of its picture at its own proportions, with the longer side `size`.
+int PixelsOf(const Sprite& sprite, int size)
+{
+    const float longer = std::max(sprite.size.x, sprite.size.y);
+    const float share = longer > 0 ? sprite.size.x * sprite.size.y / (longer * longer) : 1;
+    return static_cast<int>(float(size * size) * share);
+}
+
+/// Writes `count` pixels as the texture holds them, with their colours multiplied by their alpha.
+void Premultiply(const Pixel* pixels, int count, std::uint8_t* bytes)
+{
+    // The large sprites of a screen are millions of pixels, which a phone's browser draws in the frame that shows them.
+    const auto times = [](unsigned channel, unsigned alpha)
+    { return static_cast<std::uint8_t>((channel * alpha + 127) / 255); };
+    for (const Pixel* end = pixels + count; pixels != end; ++pixels, bytes += 4)
+    {
+        const unsigned alpha = pixels->a;
+        if (alpha == 0)
+            continue;
+        bytes[0] = times(pixels->r, alpha);
+        bytes[1] = times(pixels->g, alpha);
+        bytes[2] = times(pixels->b, alpha);
+        bytes[3] = static_cast<std::uint8_t>(alpha);
+    }
+}
+
 } // namespace
 
 CanvasAtlas::CanvasAtlas(SpriteDrawer drawSprite)
@@ -54,23 +80,30 @@ const Area& CanvasAtlas::Find(const Sprite& sprite, float pixels)
     const auto known = _sprites.find({&sprite, size});
     if (known != _sprites.end() || _full)
         return known != _sprites.end() ? known->second : Unplaced;
-    if (sprite.mesh && _meshesLeft == 0)
+    const int cost = PixelsOf(sprite, size);
+    if (sprite.mesh ? _meshesLeft == 0 : cost > _pixelsLeft && _pixelsLeft < PixelsEachFrame)
     {
-        _behind = true;
+        ++_waiting;
         return Unplaced;
     }
+    ++_drawn;
     _meshesLeft -= sprite.mesh ? 1 : 0;
+    _pixelsLeft -= sprite.mesh ? 0 : std::min(cost, _pixelsLeft);
     return _sprites.try_emplace({&sprite, size}, Add(_drawSprite(sprite, size))).first->second;
 }
 
 void CanvasAtlas::NextFrame()
 {
     _meshesLeft = MeshesEachFrame;
-    _behind = false;
+    _pixelsLeft = PixelsEachFrame;
+    _drawn = 0;
+    _waiting = 0;
 }
 
 void CanvasAtlas::Clear()
 {
+    // What the frame drew before is gone, and what it still shows is drawn again.
+    _pixelsLeft = PixelsEachFrame;
     _packer = SkylinePacker(_texture.Size().x);
     _glyphs.clear();
     _sprites.clear();
@@ -107,13 +140,8 @@ Area CanvasAtlas::Add(const Picture& picture)
         const int rows = std::min(BandRows, size.y - first);
         bytes.assign(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(rows) * 4, 0);
         for (int row = std::max(first, 1); row < std::min(first + rows, size.y - 1); ++row)
-        {
-            std::uint8_t* byte = &bytes[static_cast<std::size_t>((row - first) * size.x + 1) * 4];
-            for (const Pixel& pixel :
-                 std::span(&picture.At(0, picture.height - row), static_cast<std::size_t>(picture.width)))
-                for (const int channel : {int(pixel.r), int(pixel.g), int(pixel.b), 255})
-                    *byte++ = static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
-        }
+            Premultiply(&picture.At(0, picture.height - row), picture.width,
+                        &bytes[static_cast<std::size_t>((row - first) * size.x + 1) * 4]);
         _texture.Upload(*corner + glm::ivec2(0, first), {size.x, rows}, bytes);
     }
     return Area{*corner, *corner + size}.Grown(-1);

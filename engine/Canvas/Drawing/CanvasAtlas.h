@@ -38,9 +38,15 @@ public:
     /// A picture of a mesh takes milliseconds to draw, so a screen full of them fills in over a few frames rather than
     /// holding up one: each frame draws this many, and gives the others an empty place until a later one.
     static constexpr int MeshesEachFrame = 2;
+    /// The same for the pixels of pictures drawn from SVG, of which a phone's browser draws half a million in a tenth
+    /// of a second; the first picture of a frame is drawn however large it is.
+    static constexpr int PixelsEachFrame = 1 << 19;
     void NextFrame();
     /// Whether something of this frame waits for a later one.
-    bool IsBehind() const { return _behind; }
+    bool IsBehind() const { return _waiting > 0; }
+    /// The pictures that this frame has drawn, and those that it has left to a later one.
+    int Drawn() const { return _drawn; }
+    int Waiting() const { return _waiting; }
 
     /// Whether something has found no room, and was given an empty place.
     bool IsFull() const { return _full; }
@@ -61,7 +67,9 @@ private:
     std::map<std::pair<const Sprite*, int>, Area> _sprites;
     bool _full = false;
     int _meshesLeft = MeshesEachFrame;
-    bool _behind = false;
+    int _pixelsLeft = PixelsEachFrame;
+    int _drawn = 0;
+    int _waiting = 0;
 };
 
 } // namespace Engine

@@ -68,7 +68,8 @@ void CanvasRenderer::Prepare()
     if (_atlas.IsFull() && _atlas.Grow())
         Build();
     _painter.Upload(_batch, _worldRuns);
-    _renderer.picturesBehind = _atlas.IsBehind();
+    _renderer.picturesDrawn = _atlas.Drawn();
+    _renderer.picturesBehind = _atlas.Waiting();
 }
 
 void CanvasRenderer::WarmUpLetters()

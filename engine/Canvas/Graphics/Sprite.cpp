@@ -17,8 +17,8 @@ Sprite FromSvg(std::string svg, const std::string& path)
 {
     try
     {
-        const Picture picture = Picture::FromSvg(svg, 0, 0);
-        return {.svg = std::move(svg), .size = {picture.width, picture.height}};
+        const auto [width, height] = Picture::SizeOfSvg(svg);
+        return {.svg = std::move(svg), .size = {width, height}};
     }
     catch (const std::runtime_error& error)
     {

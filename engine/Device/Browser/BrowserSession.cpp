@@ -1,5 +1,6 @@
 #include "engine/Device/Browser/BrowserSession.h"
 
+#include "engine/Audio/Audio.h"
 #include "engine/Core/Fields.h"
 #include "engine/Core/Time.h"
 #include "engine/Device/Browser/Inspection.h"
@@ -32,8 +33,8 @@ std::vector<std::string> ArrivingAssets()
 
 } // namespace
 
-BrowserSession::BrowserSession(const std::string& title)
-    : _window({.title = title, .smallestSide = 1}),
+BrowserSession::BrowserSession(std::unique_ptr<Window> window)
+    : _window(std::move(window)),
       _application({.assetsFolder = "/assets",
                     .arrivingAssets = ArrivingAssets(),
                     .storage = &_storage,
@@ -41,24 +42,31 @@ BrowserSession::BrowserSession(const std::string& title)
                     .calendar = &_calendar,
                     .device = DescribeBrowser(),
                     .audible = true,
-                    .window = &_window,
+                    .opensSoundLater = true,
+                    .window = _window.get(),
                     .seed = std::random_device()()}),
-      _events(_window, _application.Get<Input>(), _application.Get<Device>())
+      _events(*_window, _application.Get<Input>(), _application.Get<Device>())
 {
 }
 
-void BrowserSession::Refresh(double now)
+bool BrowserSession::Refresh(double now)
 {
     if (now < _nextFrame - Leeway)
-        return;
+        return false;
     const int rate = _application.Get<Time>().targetFrameRate;
     _nextFrame = std::max(_nextFrame + (rate > 0 ? 1.0 / rate : 0), now);
 
     PumpEvents();
     if (_application.Get<Device>().IsPaused())
-        return;
+        return false;
     _application.Frame(now - _lastFrame.value_or(now - Time::FixedStep));
     _lastFrame = now;
+    return true;
+}
+
+void BrowserSession::OpenSound()
+{
+    _application.Get<World>().Guarded("Opening the sound", [&] { _application.Get<Audio>().OpenDevice(); });
 }
 
 void BrowserSession::SetHidden(bool isHidden)

@@ -14,12 +14,17 @@ namespace Engine
 class BrowserSession
 {
 public:
-    explicit BrowserSession(const std::string& title);
+    /// The window is the page's canvas, which it keeps.
+    explicit BrowserSession(std::unique_ptr<Window> window);
 
     Application& GetApplication() { return _application; }
 
-    /// Called at each refresh of the display, with the page's clock in seconds. Runs a frame if one is due.
-    void Refresh(double now);
+    /// Called at each refresh of the display, with the page's clock in seconds. Runs a frame if one is due, and tells
+    /// whether it did.
+    bool Refresh(double now);
+
+    /// Called as a finger lifts or a key goes down, when a browser first lets a page make sound.
+    void OpenSound();
 
     /// A hidden page gets no refreshes and may be thrown away without another word, so it saves at once.
     void SetHidden(bool isHidden);
@@ -32,7 +37,7 @@ public:
 private:
     void PumpEvents();
 
-    Window _window;
+    std::unique_ptr<Window> _window;
     LocalStorage _storage;
     FetchWebClient _web;
     SystemCalendar _calendar;

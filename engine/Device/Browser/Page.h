@@ -18,6 +18,9 @@ extern "C"
     /// "Sounds/Music.wav".
     char* PageArrivingFiles();
 
+    /// Tells the page that `done` of the start's `steps` are done, the last of which are the game's first frames, and
+    /// a share of a step counts the pictures of its first screen that it has drawn.
+    void PageStarting(double done, int steps);
     /// Uncovers the game. From now on the page calls the functions that Browser.cpp exports, with this session.
     void PageStarted(void* session);
     /// Covers the game with the news that it cannot go on.

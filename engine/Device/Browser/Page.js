@@ -72,11 +72,16 @@ mergeInto(LibraryManager.library, {
         return allocateUTF8(JSON.stringify(Module.arrivingFiles || []));
     },
 
+    PageStarting: function (done, steps) {
+        Module.page.starting(done / steps);
+    },
+
     // SDL's sound driver calls these two without asking the linker for them.
     PageStarted__deps: ['$autoResumeAudioContext', '$dynCall'],
     PageStarted: function (session) {
         Module.page.start({
             setHidden: (isHidden) => _SetSessionHidden(session, isHidden),
+            openSound: () => _OpenSessionSound(session),
             inspect: (name) => {
                 const text = allocateUTF8(name);
                 const report = UTF8ToString(_InspectSession(session, text));

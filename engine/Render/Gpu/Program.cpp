@@ -12,15 +12,16 @@ namespace
 
 constexpr std::string_view Preamble = "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n";
 
-void Check(GLuint name, GLenum status, decltype(glGetShaderiv) getStatus, decltype(glGetShaderInfoLog) getLog)
+/// The compiler's or the linker's message, or none when it succeeded.
+std::string Failure(GLuint name, GLenum status, decltype(glGetShaderiv) getStatus, decltype(glGetShaderInfoLog) getLog)
 {
     GLint succeeded = 0;
     getStatus(name, status, &succeeded);
     if (succeeded)
-        return;
+        return {};
     std::array<char, 2048> message{};
     getLog(name, message.size(), nullptr, message.data());
-    throw std::runtime_error(std::string("A shader does not build: ") + message.data());
+    return message.data();
 }
 
 GpuName Compile(GLenum stage, std::string_view source)
@@ -30,27 +31,45 @@ GpuName Compile(GLenum stage, std::string_view source)
     const char* characters = text.c_str();
     glShaderSource(shader.Get(), 1, &characters, nullptr);
     glCompileShader(shader.Get());
-    Check(shader.Get(), GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
     return shader;
 }
 
 } // namespace
 
 Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
-    : _name(glCreateProgram(), [](unsigned name) { glDeleteProgram(name); })
+    : _name(glCreateProgram(), [](unsigned name) { glDeleteProgram(name); }),
+      _vertex(Compile(GL_VERTEX_SHADER, vertexSource)),
+      _fragment(Compile(GL_FRAGMENT_SHADER, fragmentSource))
 {
-    const GpuName vertex = Compile(GL_VERTEX_SHADER, vertexSource);
-    const GpuName fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
-    glAttachShader(_name.Get(), vertex.Get());
-    glAttachShader(_name.Get(), fragment.Get());
+    glAttachShader(_name.Get(), _vertex.Get());
+    glAttachShader(_name.Get(), _fragment.Get());
     glLinkProgram(_name.Get());
-    Check(_name.Get(), GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
 }
 
 Program& Program::Use()
 {
+    if (_fragment.Get() != 0)
+        Check();
     glUseProgram(_name.Get());
     return *this;
+}
+
+void Program::Check()
+{
+    // Asking waits for the driver to be done, which a browser's is in another process: it is asked once, and of the
+    // shaders only when the program failed.
+    const std::string failure = Failure(_name.Get(), GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
+    if (!failure.empty())
+    {
+        for (const GpuName* shader : {&_vertex, &_fragment})
+            if (const std::string message =
+                    Failure(shader->Get(), GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
+                !message.empty())
+                throw std::runtime_error("A shader does not build: " + message);
+        throw std::runtime_error("A shader does not build: " + failure);
+    }
+    _vertex = {};
+    _fragment = {};
 }
 
 Program& Program::Set(std::string_view uniform, int value)

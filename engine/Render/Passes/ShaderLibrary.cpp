@@ -46,15 +46,20 @@ Variant VariantOf(Shader shader)
 
 } // namespace
 
+Program& ShaderLibrary::Build(Shader shader)
+{
+    if (const auto built = _programs.find(shader); built != _programs.end())
+        return built->second;
+    const Variant variant = VariantOf(shader);
+    return _programs
+        .try_emplace(shader, variant.defines + _assets.ReadFile(variant.vertex, ".vert"),
+                     variant.defines + _assets.ReadFile(variant.fragment, ".frag"))
+        .first->second;
+}
+
 Program& ShaderLibrary::Use(Shader shader)
 {
-    if (!_programs.contains(shader))
-    {
-        const Variant variant = VariantOf(shader);
-        _programs.try_emplace(shader, variant.defines + _assets.ReadFile(variant.vertex, ".vert"),
-                              variant.defines + _assets.ReadFile(variant.fragment, ".frag"));
-    }
-    return _programs.at(shader).Use();
+    return Build(shader).Use();
 }
 
 } // namespace Engine

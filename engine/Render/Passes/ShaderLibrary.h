@@ -12,6 +12,8 @@ class ShaderLibrary
 public:
     explicit ShaderLibrary(const Assets& assets) : _assets(assets) {}
 
+    /// Starts building the program unless it has been; the driver may go on with that while the caller does not use it.
+    Program& Build(Shader shader);
     Program& Use(Shader shader);
 
 private:

@@ -103,7 +103,6 @@ Halves SplitScreen(Vec3 height)
 
 SkyPass::SkyPass() : _clouds({TileTexels, TileTexels}, {.format = TextureSettings::Format::Single, .repeats = true})
 {
-    _clouds.Upload({0, 0}, _clouds.Size(), PaintClouds());
     _array.SetVertices(_corners, sizeof(Vec2), {{0, 2, 0}});
 }
 
@@ -129,6 +128,10 @@ void SkyPass::Draw(Gpu& gpu, ShaderLibrary& shaders, const CameraView& view, con
     below.Set("cloudLight", sky.cloudLight.ToVec4()).Set("cloudShade", sky.cloudShade.ToVec4());
     below.Set("cloudDepths", sky.cloudDepths.ToVec4()).Set("cloudDistance", sky.cloudDistance / TileMetres);
     below.Set("cloudOrigin", Vec2(glm::fract(over / double{TileMetres})));
+    // Painted when first seen rather than at start-up, which the loading screens hide it from.
+    if (!_isPainted)
+        _clouds.Upload({0, 0}, _clouds.Size(), PaintClouds());
+    _isPainted = true;
     _clouds.Bind();
     gpu.Draw(_array, halves.count - halves.above, halves.above);
 }

@@ -23,6 +23,7 @@ public:
 
 private:
     Texture _clouds;
+    bool _isPainted = false;
     Buffer _corners{Buffer::Kind::Vertices, Buffer::Usage::Stream};
     VertexArray _array;
 };

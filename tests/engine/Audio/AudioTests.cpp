@@ -176,5 +176,34 @@ TEST(Speaker, ASoundStillOnItsWayIsSkippedButALoopOfItStartsOnceItHasCome)
     EXPECT_TRUE(audio.IsPlaying(loop));
 }
 
+TEST(Speaker, ADeviceOpenedOnlyLaterPlaysTheLoopsThatStartedBeforeIt)
+{
+    const Testing::TemporaryFolder folder;
+    const std::filesystem::path output = folder.Path() / "output";
+    const Testing::ScopedEnvironment driver("SDL_AUDIODRIVER", "disk");
+    const Testing::ScopedEnvironment file("SDL_DISKAUDIOFILE", output.string());
+    const AudioClip level{.samples = std::vector<std::int16_t>(300, 20000)};
+    const Log log;
+    Audio audio(log, true, true);
+    const auto step = [&] { audio.Update(0.01f); };
+    const auto isLoud = [&]
+    {
+        std::ifstream heard(output, std::ios::binary);
+        for (std::int16_t sample = 0; heard.read(reinterpret_cast<char*>(&sample), sizeof sample);)
+            if (std::abs(sample) > 1000)
+                return true;
+        return false;
+    };
+
+    const Voice loop = audio.Play(level, {.loop = true});
+    EXPECT_TRUE(audio.IsPlaying(audio.Play(level)));
+    step();
+    EXPECT_FALSE(std::filesystem::exists(output));
+
+    audio.OpenDevice();
+    EXPECT_TRUE(Testing::StepUntil(step, isLoud));
+    EXPECT_TRUE(audio.IsPlaying(loop));
+}
+
 } // namespace
 } // namespace Engine

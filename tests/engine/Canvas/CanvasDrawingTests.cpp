@@ -145,18 +145,27 @@ TEST_F(CanvasDrawing, SpritesKeepShowingAfterMoreHaveComeAndGoneThanTheAtlasHold
     }
 }
 
-TEST_F(CanvasDrawing, TheAtlasDrawsNothingNewOnceFullAndASoftPictureNoLargerThanItNeeds)
+/// An atlas that draws blank pictures, and counts them.
+CanvasAtlas CountingAtlas(int& drawn)
 {
-    int drawn = 0;
-    CanvasAtlas atlas(
-        [&](const Sprite&, int pixels)
+    return CanvasAtlas(
+        [&drawn](const Sprite&, int pixels)
         {
             ++drawn;
             return Picture(pixels, pixels);
         });
+}
+
+TEST_F(CanvasDrawing, TheAtlasDrawsNothingNewOnceFullAndASoftPictureNoLargerThanItNeeds)
+{
+    int drawn = 0;
+    CanvasAtlas atlas = CountingAtlas(drawn);
     const std::array<Sprite, 6> sprites{};
     for (const Sprite& sprite : sprites)
+    {
+        atlas.NextFrame();
         atlas.Find(sprite, 1000);
+    }
     // Four of the largest fill the first texture; the fifth finds no room, and the sixth is not drawn at all.
     EXPECT_TRUE(atlas.IsFull());
     EXPECT_EQ(drawn, 5);
@@ -168,7 +177,35 @@ TEST_F(CanvasDrawing, TheAtlasDrawsNothingNewOnceFullAndASoftPictureNoLargerThan
 
     // A soft picture is drawn no larger than it needs, however large it is shown.
     const Sprite glow{.largest = 200};
+    atlas.NextFrame();
     EXPECT_EQ(atlas.Find(glow, 1000).Size(), Vec2(200));
+}
+
+TEST_F(CanvasDrawing, LargePicturesFillInOverAFewFramesThoughEachFrameDrawsOneOfThem)
+{
+    int drawn = 0;
+    CanvasAtlas atlas = CountingAtlas(drawn);
+    const std::array<Sprite, 5> sprites{};
+    const auto findAll = [&]
+    {
+        atlas.NextFrame();
+        for (const Sprite& sprite : sprites)
+            atlas.Find(sprite, 500);
+    };
+    constexpr int EachFrame = CanvasAtlas::PixelsEachFrame / (512 * 512);
+    static_assert(EachFrame > 1 && EachFrame < 5);
+    findAll();
+    EXPECT_EQ(drawn, EachFrame);
+    EXPECT_TRUE(atlas.IsBehind());
+    int frames = 1;
+    for (; atlas.IsBehind() && frames < 5; ++frames)
+        findAll();
+    EXPECT_EQ(drawn, 5);
+    EXPECT_EQ(frames, (5 + EachFrame - 1) / EachFrame);
+
+    const Sprite huge;
+    atlas.Clear();
+    EXPECT_GT(atlas.Find(huge, 2 * std::sqrt(float(CanvasAtlas::PixelsEachFrame))).Size().x, 1000);
 }
 
 TEST_F(CanvasDrawing, TheWorldIsNotDrawnWhileAnOpaqueScreenCoversAllOfIt)

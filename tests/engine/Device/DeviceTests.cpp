@@ -6,6 +6,7 @@
 #include "engine/Device/Picture.h"
 #include "tests/support/ScopedEnvironment.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Engine
@@ -74,6 +75,20 @@ TEST(Pictures, AreDrawnFromAnSvgInTheirOwnColours)
     ASSERT_EQ(picture.pixels.size(), 2);
     EXPECT_EQ(picture.At(0, 0), (Pixel{255, 128, 0, 255}));
     EXPECT_EQ(picture.At(1, 0).a, 0);
+}
+
+TEST(Pictures, AreMeasuredAtTheSizeAtWhichTheyAreDrawn)
+{
+    for (const std::string_view root : {R"(width="3" height="2")", R"(stroke-width="9" width='2.5px' height="4.01")",
+                                        R"(viewBox="0 0 6 3")", R"(width="1in" height="1in")", R"(height="5")"})
+    {
+        const std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}><rect x="1" y="1" width="4" )"
+                                            R"(height="2" fill="#ff8000"/></svg>)",
+                                            root);
+        const Picture drawn = Picture::FromSvg(svg, 0, 0);
+        EXPECT_EQ(Picture::SizeOfSvg(svg), std::pair(drawn.width, drawn.height)) << root;
+    }
+    EXPECT_THROW(Picture::SizeOfSvg("<svg"), std::runtime_error);
 }
 
 } // namespace
