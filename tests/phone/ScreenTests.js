@@ -17,17 +17,35 @@ const measure = (phone) => phone.page.evaluate(() => {
     return found;
 });
 
+/** Where on the page a point of the game's screen is. */
+const pageAt = (phone, [x, y]) => phone.page.evaluate(([x, y]) => ({ x: x / devicePixelRatio, y: innerHeight - y / devicePixelRatio }), [x, y]);
+
+async function press(phone, object) {
+    await phone.touch('touchStart', await pageAt(phone, object.center));
+    await phone.touch('touchEnd');
+}
+
 /** Presses the `index`th reachable object of that name whose path holds `above`. */
 async function tapNth(phone, name, index = 0, above = '') {
-    const found = await phone.until(`${name} ${index}`, async () => {
+    await press(phone, await phone.until(`${name} ${index}`, async () => {
         const reachable = (await phone.page.evaluate((name) => Module.page.game.inspect(name), name))
             .filter((object) => object.isReachable && object.path.includes(above));
         return reachable[index];
-    });
-    const point = await phone.page.evaluate(([x, y]) => ({ x: x / devicePixelRatio, y: innerHeight - y / devicePixelRatio }),
-        found.center);
-    await phone.touch('touchStart', point);
-    await phone.touch('touchEnd');
+    }));
+}
+
+/** Presses the `index`th object of that name in a strip that scrolls, swiping the strip along until it can be reached. */
+async function tapInStrip(phone, name, index) {
+    for (let swipe = 0; swipe <= 5; ++swipe) {
+        const named = await phone.page.evaluate((name) => Module.page.game.inspect(name), name);
+        if (named[index].isReachable) return press(phone, named[index]);
+        const from = await pageAt(phone, named.filter((object) => object.isReachable).at(-1).center);
+        await phone.touch('touchStart', from);
+        for (let step = 1; step <= 5; ++step) await phone.touch('touchMove', { x: from.x - step * 30, y: from.y });
+        await phone.touch('touchEnd');
+        await phone.frames(20);
+    }
+    throw new Error(`${name} ${index} stays out of reach`);
 }
 
 /** The median of the times between frames, in milliseconds, once the game has settled. */
@@ -103,7 +121,7 @@ for (const [shape, viewport] of [['upright', { width: 390, height: 844 }], ['acr
         await phone.tap('Skins Button');
         const skinTabs = (await phone.page.evaluate(() => Module.page.game.inspect('Skin Tab'))).length;
         for (let tab = 0; tab < skinTabs; ++tab) {
-            await tapNth(phone, 'Skin Tab', tab);
+            await tapInStrip(phone, 'Skin Tab', tab);
             await look(`skins-${tab + 1}`);
         }
         await close();
