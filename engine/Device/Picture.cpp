@@ -74,13 +74,13 @@ std::pair<int, int> Picture::SizeOfSvg(std::string_view svg)
     // Drawing a picture only to measure it would take most of the time that it takes to load one.
     const std::size_t start = svg.find("<svg");
     const std::size_t end = svg.find('>', start);
-    if (start != std::string_view::npos && end != std::string_view::npos)
-    {
-        const std::string_view tag = svg.substr(start, end - start);
-        const std::optional<float> width = PixelsOf(tag, "width"), height = PixelsOf(tag, "height");
-        if (width && height)
-            return {static_cast<int>(std::ceil(*width)), static_cast<int>(std::ceil(*height))};
-    }
+    // The drawing library keeps a little memory for good when it fails to read a document.
+    if (start == std::string_view::npos || end == std::string_view::npos)
+        throw std::runtime_error("The SVG has no whole root element");
+    const std::string_view tag = svg.substr(start, end - start);
+    const std::optional<float> width = PixelsOf(tag, "width"), height = PixelsOf(tag, "height");
+    if (width && height)
+        return {static_cast<int>(std::ceil(*width)), static_cast<int>(std::ceil(*height))};
     const Picture drawn = FromSvg(svg, 0, 0);
     return {drawn.width, drawn.height};
 }
