@@ -6,6 +6,7 @@
 #include "framework/ChainOffers/Commands/ClaimChainOfferCommand.h"
 #include "framework/Chances/Commands/ChanceCommands.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"
+#include "framework/Currency/Logic/ICurrencyService.h"
 #include "framework/Localization/LocalizationData.h"
 #include "framework/Shop/Commands/ShopCommands.h"
 #include "framework/Skins/Commands/UnlockCommands.h"
@@ -83,6 +84,31 @@ protected:
         studio.Frames();
     }
 
+    /// The screens with counters, as a long play leaves them: a balance of six digits in each, which must still read.
+    void ShootRich()
+    {
+        constexpr std::int64_t Rich = 999'999;
+        constexpr const char* Currencies[] = {"coins", "gems", "skip_ad"};
+        ICurrencyService& wallet = studio.Get<ICurrencyService>();
+        std::int64_t gained[std::size(Currencies)];
+        for (std::size_t each = 0; each < std::size(Currencies); ++each)
+        {
+            gained[each] = Rich - wallet.GetCurrencyAmount(Currencies[each]);
+            studio.Send(AddCurrencyCommand{Currencies[each], gained[each], "shot"});
+        }
+        // Long enough for the counters to count up to it.
+        constexpr float Counted = 1.5f;
+        Shoot("hud-rich", Counted);
+        studio.Send(OpenShopGroupCommand{"currency"});
+        Shoot("shop-rich", Counted);
+        const UISkinsScreenArguments body(SkinSlot::BodySkin);
+        studio.Get<IUIService>().OpenScreen(ScreenIds::SkinSelector, &body);
+        Shoot("skins-rich", Counted);
+        for (std::size_t each = 0; each < std::size(Currencies); ++each)
+            studio.Send(RemoveCurrencyCommand{Currencies[each], gained[each], "shot"});
+        studio.Run(Counted);
+    }
+
     Studio studio;
 };
 
@@ -102,6 +128,7 @@ TEST_P(Screens, Every)
 
     for (const char* group : {"features", "currency", "boxes", "tickets"})
         Send(fmt::format("shop-{}", group), OpenShopGroupCommand{group});
+    ShootRich();
     for (const char* offer : {"bundle_pirate", "box_legendary"})
         Send(fmt::format("offer-{}", offer), OpenPurchaseCommand{offer});
     Send("wheel-chances", ShowRouletteChancesCommand());
