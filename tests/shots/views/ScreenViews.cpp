@@ -157,9 +157,9 @@ TEST_P(Screens, Every)
 
     studio.Send(AddCurrencyCommand{"skip_ad", 3, "shot"});
     Send("rewarded-ad", RequestRewardedCommand{.CanBeSkipped = true, .RewardTerm = "Common/Free"});
-    Send("rent-rewarded-ad", RequestRewardedCommand{.HasBaseReward = true,
-                                                    .CanBeSkipped = true,
-                                                    .RewardTerm = Tamberlo::RentStand::RewardTerm});
+    // As the hub's stand asks for it, with a row that shows the skin, its slot and how long it is lent for.
+    studio.Find("Rent Stand").Require<Tamberlo::RentStand>().OnRequestSkinRent();
+    Shoot("rent-rewarded-ad");
     // As it comes up over the shop, with counters of its own.
     studio.Send(OpenShopGroupCommand{"tickets"});
     Send("shop-rewarded-ad", RequestRewardedCommand{.CanBeSkipped = true, .RewardTerm = "Common/Free"});
