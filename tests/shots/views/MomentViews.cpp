@@ -144,20 +144,31 @@ TEST(Moments, RewardOverShop)
 
 TEST(Moments, Stands)
 {
-    Studio studio({1280, 720}, true);
-    studio.Start();
-    TakeControl(studio);
-    Autopilot pilot(studio);
-    const Vec3 common = studio.Find("Stand 1").Position();
-    const Vec3 rare = studio.Find("Stand 2").Position();
-    pilot.WalkTo(common + (rare - common) * 0.5f + Vec3(2.5f, 0, 0), 6);
-    studio.Run(1);
-    studio.Shoot("close");
-    // Up to the common stand from the path, with the rare one just beyond it.
-    pilot.WalkTo(common + Vec3(3, 0, -2.5f), 6);
-    pilot.WalkTo(common + Vec3(2, 0, -1), 3);
-    studio.Run(1);
-    studio.Shoot("closer");
+    // The desktop's window, and a phone of 390 x 844 CSS pixels at three pixels to one, held either way.
+    struct Shape
+    {
+        const char* prefix;
+        glm::ivec2 size;
+        std::optional<float> density;
+    };
+    for (const Shape& shape : {Shape{"", {1280, 720}, {}}, Shape{"phone-upright-", {1170, 2532}, 3.f},
+                               Shape{"phone-across-", {2532, 1170}, 3.f}})
+    {
+        Studio studio(shape.size, true, shape.density);
+        studio.Start();
+        TakeControl(studio);
+        Autopilot pilot(studio);
+        const Vec3 common = studio.Find("Stand 1").Position();
+        const Vec3 rare = studio.Find("Stand 2").Position();
+        pilot.WalkTo(common + (rare - common) * 0.5f + Vec3(2.5f, 0, 0), 6);
+        studio.Run(1);
+        studio.Shoot(fmt::format("{}close", shape.prefix));
+        // Up to the common stand from the path, with the rare one just beyond it: its buy frame comes up.
+        pilot.WalkTo(common + Vec3(3, 0, -2.5f), 6);
+        pilot.WalkTo(common + Vec3(2, 0, -1), 3);
+        studio.Run(1);
+        studio.Shoot(fmt::format("{}closer", shape.prefix));
+    }
 }
 
 TEST(Moments, Wheel)
