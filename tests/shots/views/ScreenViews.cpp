@@ -128,7 +128,6 @@ TEST_P(Screens, Every)
 
     for (const char* group : {"features", "currency", "boxes", "tickets"})
         Send(fmt::format("shop-{}", group), OpenShopGroupCommand{group});
-    ShootRich();
     for (const char* offer : {"bundle_pirate", "box_legendary"})
         Send(fmt::format("offer-{}", offer), OpenPurchaseCommand{offer});
     Send("wheel-chances", ShowRouletteChancesCommand());
@@ -185,6 +184,8 @@ TEST_P(Screens, Every)
     PutAtFinish(studio, {0, 1, -9});
     ASSERT_TRUE(studio.RunUntil([&] { return studio.IsOpen(ScreenIds::ParkourVictoryPopup); }, 30));
     Shoot("victory", 2.6f);
+    // Last, so that the other pictures are taken at the same moments of the hub's life whether or not these are.
+    ShootRich();
 }
 
 INSTANTIATE_TEST_SUITE_P(, Screens, testing::Combine(testing::ValuesIn(Shapes), testing::ValuesIn(Languages)),
