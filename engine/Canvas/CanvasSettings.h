@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/Assets/Assets.h"
-#include "engine/Canvas/Graphics/Sprite.h"
 #include "engine/Canvas/Typography/Font.h"
+#include "engine/Core/Color.h"
 
 namespace Engine
 {
+
+struct Sprite;
 
 /// `Settings/Canvas`.
 struct CanvasSettings

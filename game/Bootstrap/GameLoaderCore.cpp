@@ -1,3 +1,4 @@
+#include "engine/Assets/Assets.h"
 #include "engine/Canvas/Canvas.h"
 #include "engine/Render/Renderer.h"
 #include "framework/AssetManagement/AssetProvider.h"

@@ -1,3 +1,4 @@
+#include "engine/Assets/Assets.h"
 #include "framework/AssetManagement/AssetProvider.h"
 #include "framework/ChainOffers/Logic/IChainOffersService.h"
 #include "framework/Cloud/CloudKeys.h"

@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/CanvasSystem.h"
 #include "engine/Canvas/Drawing/CanvasBatch.h"
+#include "engine/Canvas/Graphics/Sprite.h"
 #include "engine/Canvas/Rect.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/Object.h"

@@ -1,5 +1,7 @@
 #include "framework/Ads/UI/UIRewardedAdScreen.h"
 
+#include "engine/Assets/Assets.h"
+#include "engine/Canvas/Graphics/Sprite.h"
 #include "engine/Scene/Linker.h"
 #include "engine/Scene/Operations.h"
 #include "framework/Ads/Commands/AdCommands.h"
