@@ -9,6 +9,11 @@
 #include "services/BuildSettings.h"
 #include "services/Remote/IRemoteValues.h"
 
+namespace Engine
+{
+class Assets;
+}
+
 namespace Korvane
 {
 

@@ -3,6 +3,7 @@
 #include "engine/Core/Time.h"
 #include "framework/Analytics/IAnalyticService.h"
 #include "framework/Infrastructure/CoroutineService.h"
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "framework/Infrastructure/GameConfiguration.h"
 #include "framework/Scenes/ISceneLoader.h"
 #include "framework/UI/LoadingView.h"

@@ -5,6 +5,7 @@
 #include "framework/Camera/Cameras.h"
 #include "framework/Cloud/CloudKeys.h"
 #include "framework/Environment/IEnvironmentService.h"
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "framework/Infrastructure/GameConfiguration.h"
 #include "framework/Infrastructure/KorvanePathes.h"
 #include "framework/Input/IInputService.h"

@@ -3,6 +3,7 @@
 #include "framework/ChainOffers/Logic/IChainOffersService.h"
 #include "framework/Cloud/CloudKeys.h"
 #include "framework/DailyBonus/Logic/IDailyBonusService.h"
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "framework/Roulette/Data/RouletteConfiguration.h"
 #include "framework/Shop/Commands/ShopCommands.h"
 #include "framework/Shop/Logic/ShopGiftAlarmHandler.h"

@@ -6,6 +6,7 @@
 #include "framework/Analytics/JsonAnalyticFactory.h"
 #include "framework/Cloud/RemoteCloudService.h"
 #include "framework/Environment/DeviceEnvironmentService.h"
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "framework/Logging/ConsoleLoggingService.h"
 #include "framework/Saving/PreferencesSavingService.h"
 #include "framework/Time/TimeService.h"
