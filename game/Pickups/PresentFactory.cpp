@@ -1,5 +1,6 @@
 #include "game/Pickups/PresentFactory.h"
 
+#include "engine/Assets/Assets.h"
 #include "engine/Core/Random.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Scene/Template.h"

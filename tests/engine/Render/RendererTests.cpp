@@ -1,3 +1,4 @@
+#include "engine/Assets/Assets.h"
 #include "engine/Core/Math.h"
 #include "engine/Device/Picture.h"
 #include "engine/Device/Window.h"
