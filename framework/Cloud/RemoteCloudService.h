@@ -4,7 +4,7 @@
 #include "engine/Device/IWebClient.h"
 #include "framework/Analytics/IAnalyticService.h"
 #include "framework/Cloud/ICloudService.h"
-#include "framework/Infrastructure/CoroutineService.h"
+#include "framework/Infrastructure/ICoroutineService.h"
 #include "framework/Logging/ILoggingService.h"
 #include "services/BuildSettings.h"
 #include "services/Remote/IRemoteValues.h"
