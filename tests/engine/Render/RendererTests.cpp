@@ -7,6 +7,7 @@
 #include "engine/Render/Renderer.h"
 #include "engine/Render/SkinnedMeshRenderer.h"
 #include "engine/Scene/Object.h"
+#include "engine/Scene/Placement.h"
 #include "tests/support/Rig.h"
 
 #include <gtest/gtest.h>
