@@ -2,6 +2,7 @@
 
 #include "engine/Assets/Assets.h"
 #include "engine/Core/Fields.h"
+#include "engine/Render/Meshes/Mesh.h"
 
 namespace Engine
 {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/Assets/Asset.h"
-#include "engine/Render/Meshes/Mesh.h"
 #include "engine/Scene/Component.h"
 
 namespace Engine
 {
+struct Mesh;
 
 /// A mesh that is worn, while this is active, by the `Skeleton` beside its object.
 class SkinnedMeshRenderer final : public Component

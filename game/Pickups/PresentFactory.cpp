@@ -3,6 +3,7 @@
 #include "engine/Assets/Assets.h"
 #include "engine/Core/Random.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/Render/Meshes/Mesh.h"
 #include "engine/Scene/Template.h"
 #include "game/Parkour/ParkourPaths.h"
 #include "game/Pickups/Present.h"
