@@ -10,7 +10,7 @@ class Object;
 class Routine;
 class Slider;
 class Text;
-class Time;
+struct Time;
 } // namespace Engine
 
 namespace Services
