@@ -1,6 +1,7 @@
 #include "engine/Application.h"
 
 #include "engine/Animation/AnimationComponents.h"
+#include "engine/Assets/Assets.h"
 #include "engine/Audio/Audio.h"
 #include "engine/Audio/AudioComponents.h"
 #include "engine/Canvas/CanvasSystem.h"

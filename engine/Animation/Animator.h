@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Animation/AnimationClip.h"
-#include "engine/Assets/Assets.h"
+#include "engine/Assets/Asset.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Handle.h"
 

@@ -1,6 +1,8 @@
 #include "engine/Audio/AudioSource.h"
 
+#include "engine/Assets/Assets.h"
 #include "engine/Audio/AudioClip.h"
+#include "engine/Core/Fields.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/Operations.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Assets/Assets.h"
+#include "engine/Assets/Asset.h"
 #include "engine/Audio/Audio.h"
 #include "engine/Scene/Component.h"
 

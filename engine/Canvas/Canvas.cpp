@@ -1,7 +1,9 @@
 #include "engine/Canvas/Canvas.h"
 
+#include "engine/Canvas/CanvasSettings.h"
 #include "engine/Canvas/CanvasSystem.h"
 #include "engine/Canvas/Rect.h"
+#include "engine/Core/Fields.h"
 #include "engine/Core/Math.h"
 #include "engine/Render/Cameras/Camera.h"
 #include "engine/Scene/Object.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Canvas/CanvasTree.h"
 #include "engine/Canvas/Widget.h"
-#include "engine/Core/Fields.h"
+#include "engine/Core/EnumName.h"
 #include "engine/Scene/Handle.h"
 
 namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/Canvas/CanvasSettings.h"
 
+#include "engine/Assets/Assets.h"
+#include "engine/Canvas/Graphics/Sprite.h"
 #include "engine/Canvas/Typography/Utf8.h"
 
 namespace Engine

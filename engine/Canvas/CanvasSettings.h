@@ -1,11 +1,18 @@
 #pragma once
 
-#include "engine/Assets/Assets.h"
-#include "engine/Canvas/Graphics/Sprite.h"
+#include "engine/Assets/Asset.h"
 #include "engine/Canvas/Typography/Font.h"
+#include "engine/Core/Color.h"
+
+#include <functional>
+#include <map>
+#include <string>
 
 namespace Engine
 {
+
+class Fields;
+struct Sprite;
 
 /// `Settings/Canvas`.
 struct CanvasSettings

@@ -1,6 +1,8 @@
 #include "engine/Canvas/CanvasSystem.h"
 
+#include "engine/Assets/Assets.h"
 #include "engine/Canvas/Canvas.h"
+#include "engine/Canvas/CanvasSettings.h"
 #include "engine/Canvas/Rect.h"
 #include "engine/Device/Input.h"
 

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "engine/Canvas/CanvasSettings.h"
+#include "engine/Assets/Asset.h"
 #include "engine/Canvas/Controls/PointerRouter.h"
 #include "engine/Canvas/Screen.h"
 
 namespace Engine
 {
 
+class Assets;
 class Canvas;
+struct CanvasSettings;
 class ComponentRegistry;
 class Input;
 

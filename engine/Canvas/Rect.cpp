@@ -1,6 +1,7 @@
 #include "engine/Canvas/Rect.h"
 
 #include "engine/Canvas/Canvas.h"
+#include "engine/Core/Fields.h"
 #include "engine/Scene/Object.h"
 
 namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/Character/BlobShadow.h"
 
+#include "engine/Core/Fields.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Render/Decal.h"
 #include "engine/Scene/Object.h"

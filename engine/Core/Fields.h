@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/EnumName.h"
 #include "engine/Core/Json.h"
 #include "engine/Core/MathTypes.h"
 
@@ -123,24 +124,6 @@ concept Described = requires(T& record, Fields& fields)
 {
     record.Describe(fields);
 };
-
-/// An enumeration is written by name. Declare beside it:
-/// `constexpr auto EnumNames(Mode) { return std::to_array<EnumName<Mode>>({{Mode::Fast, "fast"}, ...}); }`
-template <class Enum>
-struct EnumName
-{
-    Enum value;
-    std::string_view name;
-};
-
-template <class Enum>
-    requires std::is_enum_v<Enum> std::string_view NameOf(Enum value)
-    {
-        for (const auto& entry : EnumNames(value))
-            if (entry.value == value)
-                return entry.name;
-        return {};
-    }
 
 void Transfer(const Field& field, bool& value);
 void Transfer(const Field& field, int& value);

@@ -1,5 +1,7 @@
 #include "engine/Motion/Ease.h"
 
+#include "engine/Core/MathTypes.h"
+
 namespace Engine
 {
 

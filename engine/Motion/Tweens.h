@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/MathTypes.h"
 #include "engine/Motion/Ease.h"
 #include "engine/Scene/Handle.h"
 

@@ -10,7 +10,7 @@ namespace Engine
 class Decal final : public Drawable
 {
 public:
-    void Describe(Fields& fields) override { fields("shape", _shape)("radius", _radius)("color", _color); }
+    void Describe(Fields& fields) override;
     void AddTo(DrawList& list, Quat cameraRotation) const override;
     /// At its object's scale of one.
     float Radius() const { return _radius; }

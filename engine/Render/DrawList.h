@@ -3,6 +3,8 @@
 #include "engine/Render/Passes/Model.h"
 #include "engine/Render/Splat.h"
 
+#include <vector>
+
 namespace Engine
 {
 

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "engine/Core/Color.h"
-#include "engine/Core/Fields.h"
+#include "engine/Core/MathTypes.h"
+
+#include <string_view>
 
 namespace Engine
 {
+
+class Fields;
 
 /// Haze of the horizon's colour. It hides two thirds of what stands 1 / `density` metres away.
 struct Fog
@@ -12,7 +16,7 @@ struct Fog
     bool enabled = true;
     float density = 0.007f;
 
-    void Describe(Fields& fields) { fields("enabled", enabled)("density", density); }
+    void Describe(Fields& fields);
 };
 
 struct Sky
@@ -28,11 +32,7 @@ struct Sky
     /// Metres a second along x and z.
     Vec2 wind{0};
 
-    void Describe(Fields& fields)
-    {
-        fields("zenith", zenith)("horizon", horizon)("cloudLight", cloudLight)("cloudShade", cloudShade);
-        fields("cloudDepths", cloudDepths)("cloudDistance", cloudDistance)("wind", wind);
-    }
+    void Describe(Fields& fields);
 };
 
 struct Lighting
@@ -48,12 +48,7 @@ struct Lighting
     /// Metres across the square ahead of the camera that has shadows. More makes them softer.
     float shadowRange = 44;
 
-    void Describe(Fields& fields)
-    {
-        fields("sunRotation", sunRotation)("sun", sun)("fromAbove", fromAbove)("fromBelow", fromBelow)("rim", rim);
-        fields("shadowRange", shadowRange);
-        fields.Require("shadowRange", shadowRange > 0, "must be positive");
-    }
+    void Describe(Fields& fields);
 };
 
 /// The light and air of the world.
@@ -65,7 +60,7 @@ struct Environment
     Sky sky;
     Fog fog;
 
-    void Describe(Fields& fields) { fields("lighting", lighting)("sky", sky)("fog", fog); }
+    void Describe(Fields& fields);
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/Render/ModelFraming.h"
 
+#include "engine/Core/Fields.h"
 #include "engine/Core/Math.h"
 #include "engine/Render/Cameras/CameraView.h"
 #include "engine/Render/Meshes/Bounds.h"
@@ -32,6 +33,12 @@ CameraView ModelFraming::View(const Pose& model, const Bounds& bounds, glm::ivec
     return {{target - rotation * Axis::Forward * distance, rotation},
             {FieldOfView, distance / 10, distance + 4 * depth},
             size};
+}
+
+void ModelFraming::Describe(Fields& fields)
+{
+    fields("yaw", yaw)("pitch", pitch)("margin", margin)("center", center)("radius", radius);
+    fields.Require("margin", margin > 0, "must be positive");
 }
 
 } // namespace Engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Core/Fields.h"
 #include "engine/Core/MathTypes.h"
 
 namespace Engine
@@ -8,6 +7,7 @@ namespace Engine
 
 struct Bounds;
 struct CameraView;
+class Fields;
 
 /// How a model that is shown by itself is looked at. Directions are the world's, so turning the model turns its
 /// picture.
@@ -27,11 +27,7 @@ struct ModelFraming
     /// `bounds` are in the space of `model`, so that a turning model keeps its size.
     CameraView View(const Pose& model, const Bounds& bounds, glm::ivec2 size) const;
 
-    void Describe(Fields& fields)
-    {
-        fields("yaw", yaw)("pitch", pitch)("margin", margin)("center", center)("radius", radius);
-        fields.Require("margin", margin > 0, "must be positive");
-    }
+    void Describe(Fields& fields);
 };
 
 } // namespace Engine

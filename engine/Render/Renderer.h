@@ -17,6 +17,7 @@
 namespace Engine
 {
 
+class Assets;
 class Gpu;
 class Painter;
 class RenderTarget;

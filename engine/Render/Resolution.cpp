@@ -1,5 +1,7 @@
 #include "engine/Render/Resolution.h"
 
+#include "engine/Core/Fields.h"
+
 #include <algorithm>
 #include <cmath>
 

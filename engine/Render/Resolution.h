@@ -1,12 +1,13 @@
 #pragma once
 
-#include "engine/Core/Fields.h"
 #include "engine/Core/MathTypes.h"
 
 #include <string_view>
 
 namespace Engine
 {
+
+class Fields;
 
 /// `Settings/Resolution`: how finely the world is drawn. The interface is always drawn at the window's full density.
 /// The defaults draw the world at the window's full size, whatever the frames take.

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "engine/Core/Fields.h"
+#include "engine/Core/EnumName.h"
+
+#include <vector>
 
 namespace Engine
 {
+
+class Fields;
 
 /// The first eight are the mesh shader with the features of their bits: shadowed 1, patterned 2 and skinned 4. A
 /// software renderer works out every line of a shader for every pixel, so each leaves out what it has no use for.
@@ -53,7 +57,7 @@ struct ShaderCollection
 {
     std::vector<Shader> shaders;
 
-    void Describe(Fields& fields) { fields("shaders", shaders); }
+    void Describe(Fields& fields);
 };
 
 } // namespace Engine

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/Assets/Assets.h"
-#include "engine/Render/Meshes/Mesh.h"
+#include "engine/Assets/Asset.h"
 #include "engine/Scene/Component.h"
 
 namespace Engine
 {
+struct Mesh;
 
 /// A mesh that is worn, while this is active, by the `Skeleton` beside its object.
 class SkinnedMeshRenderer final : public Component
@@ -14,7 +14,7 @@ public:
     /// Written in the skeleton's space, as it stands at rest. May be changed at any time.
     Asset<Mesh> mesh;
 
-    void Describe(Fields& fields) override { fields("mesh", mesh); }
+    void Describe(Fields& fields) override;
 };
 
 } // namespace Engine

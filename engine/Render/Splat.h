@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core/Color.h"
-#include "engine/Core/Fields.h"
+#include "engine/Core/EnumName.h"
 
 namespace Engine
 {

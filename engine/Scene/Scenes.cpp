@@ -1,5 +1,6 @@
 #include "engine/Scene/Scenes.h"
 
+#include "engine/Assets/Assets.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/Spawner.h"
 #include "engine/Scene/World.h"

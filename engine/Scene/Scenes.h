@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Assets/Asset.h"
 #include "engine/Container/ScopeStack.h"
 #include "engine/Scene/Handle.h"
 #include "engine/Scene/Template.h"

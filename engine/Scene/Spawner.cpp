@@ -1,5 +1,6 @@
 #include "engine/Scene/Spawner.h"
 
+#include "engine/Assets/Assets.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/Scene/Linker.h"
 #include "engine/Scene/Template.h"

@@ -1,9 +1,18 @@
 #pragma once
 
-#include "engine/Assets/Assets.h"
+#include "engine/Core/Json.h"
+#include "engine/Core/MathTypes.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace Engine
 {
+
+class Assets;
 
 /// A hierarchy of objects ready to be spawned, with every nested template, style and repetition spelt out.
 /// `docs/content-templates.md` describes the file.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Assets/Asset.h"
+#include "engine/Assets/Assets.h"
 #include "engine/Scene/Template.h"
 
 namespace Korvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Assets/Assets.h"
 #include "framework/Currency/Data/CurrencyDefinition.h"
 #include "framework/Infrastructure/KorvanePathes.h"
 

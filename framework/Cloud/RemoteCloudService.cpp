@@ -1,5 +1,6 @@
 #include "framework/Cloud/RemoteCloudService.h"
 
+#include "engine/Scene/Routine.h"
 #include "framework/Cloud/CloudKeys.h"
 #include "framework/Cloud/Masking.h"
 

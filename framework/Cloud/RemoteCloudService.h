@@ -4,10 +4,15 @@
 #include "engine/Device/IWebClient.h"
 #include "framework/Analytics/IAnalyticService.h"
 #include "framework/Cloud/ICloudService.h"
-#include "framework/Infrastructure/CoroutineService.h"
+#include "framework/Infrastructure/ICoroutineService.h"
 #include "framework/Logging/ILoggingService.h"
 #include "services/BuildSettings.h"
 #include "services/Remote/IRemoteValues.h"
+
+namespace Engine
+{
+class Assets;
+}
 
 namespace Korvane
 {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/Assets/Assets.h"
+#include "engine/Core/TypeId.h"
+
+#include <memory>
 
 namespace Korvane
 {
@@ -12,19 +14,9 @@ struct IConfiguration
     virtual ~IConfiguration() = default;
 };
 
-/// The shipped default of a record.
+/// The shipped default of a record; `DefaultConfiguration.h` has it.
 template <class T>
-class DefaultConfiguration
-{
-public:
-    explicit DefaultConfiguration(Engine::Assets& assets) : _assets(assets) {}
-
-    /// A copy of the caller's own, so that nothing the game does to it reaches the default.
-    T Read() const { return _assets.Read<T>(T::DefaultPath); }
-
-private:
-    Engine::Assets& _assets;
-};
+class DefaultConfiguration;
 
 /// Owns the record in force of each type.
 class IConfigurationProvider

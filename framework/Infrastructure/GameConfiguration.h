@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Fields.h"
 #include "engine/Scene/Scenes.h"
 #include "framework/Infrastructure/Configuration.h"
 

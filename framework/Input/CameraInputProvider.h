@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Core/Fields.h"
 #include "engine/Scene/Component.h"
 #include "framework/Input/IInputService.h"
 
@@ -12,7 +11,7 @@ class CameraInputProvider final : public Engine::Component
 {
 public:
     void Construct(IInputService& inputService) { _inputService = &inputService; }
-    void Describe(Engine::Fields& fields) override { fields("actionID", _actionId); }
+    void Describe(Engine::Fields& fields) override;
 
     float GetAxisValue(int axis) const
     {

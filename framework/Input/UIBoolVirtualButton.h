@@ -1,10 +1,15 @@
 #pragma once
 
 #include "engine/Canvas/Controls/PointerTarget.h"
-#include "engine/Canvas/Rect.h"
+#include "engine/Scene/Handle.h"
 #include "engine/Scene/Linker.h"
 #include "engine/Scene/Operations.h"
 #include "framework/Input/IInputService.h"
+
+namespace Engine
+{
+class Rect;
+}
 
 namespace Korvane
 {

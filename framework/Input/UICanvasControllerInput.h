@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/Core/Fields.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Operations.h"
 #include "framework/Input/IInputService.h"
@@ -13,12 +12,7 @@ class UICanvasControllerInput final : public Engine::Component
 {
 public:
     void Construct(IInputService& inputService) { _inputService = &inputService; }
-    void Describe(Engine::Fields& fields) override
-    {
-        fields.Required("moveAction", _moveAction)
-            .Required("lookAction", _lookAction)
-            .Required("jumpAction", _jumpAction);
-    }
+    void Describe(Engine::Fields& fields) override;
     void Expose(Engine::Operations& operations) override
     {
         operations("VirtualMoveInput", &UICanvasControllerInput::VirtualMoveInput);

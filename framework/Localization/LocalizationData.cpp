@@ -1,5 +1,9 @@
 #include "framework/Localization/LocalizationData.h"
 
+#include "engine/Assets/Assets.h"
+#include "engine/Canvas/Graphics/Sprite.h"
+#include "engine/Core/Fields.h"
+
 namespace Korvane
 {
 using namespace Engine;
@@ -50,6 +54,11 @@ void LocalizationData::Apply(const Language& language)
         return;
     _localization.SetLanguage(language.Id);
     OnCurrentLanguageChanged.Emit();
+}
+
+void Language::Describe(Engine::Fields& fields)
+{
+    fields("Id", Id)("Code", Code)("Name", Name)("Flag", Flag);
 }
 
 } // namespace Korvane

@@ -1,18 +1,23 @@
 #pragma once
 
+#include "engine/Assets/Asset.h"
 #include "engine/Assets/Assets.h"
-#include "engine/Canvas/Graphics/Sprite.h"
 #include "engine/Container/Lifecycle.h"
 #include "engine/Device/Device.h"
 #include "engine/Localization/Localization.h"
 #include "framework/Saving/ISavingService.h"
+
+namespace Engine
+{
+struct Sprite;
+}
 
 namespace Korvane
 {
 
 struct Language
 {
-    void Describe(Engine::Fields& fields) { fields("Id", Id)("Code", Code)("Name", Name)("Flag", Flag); }
+    void Describe(Engine::Fields& fields);
 
     /// Its folder of terms.
     std::string Id;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/Assets/Assets.h"
 #include "engine/Canvas/Graphics/Image.h"
+#include "engine/Canvas/Graphics/Sprite.h"
 #include "engine/Canvas/Graphics/Text.h"
 #include "engine/Scene/Linker.h"
 #include "framework/Localization/LocalizationData.h"

@@ -1,5 +1,6 @@
 #include "framework/Logging/ConsoleLoggingService.h"
 
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "framework/Modules/Utils/TextUtils.h"
 
 #include <algorithm>

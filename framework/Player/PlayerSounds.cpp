@@ -1,5 +1,6 @@
 #include "framework/Player/PlayerSounds.h"
 
+#include "engine/Assets/Assets.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Character/CharacterActor.h"
 #include "engine/Character/NormalMovement.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Assets/Assets.h"
 #include "engine/Container/Scope.h"
 #include "engine/Render/Particles/EffectPool.h"
 #include "framework/Pool/IPoolLocator.h"

@@ -1,5 +1,6 @@
 #include "framework/Rate/RatePopupHandler.h"
 
+#include "engine/Scene/Routine.h"
 #include "framework/Environment/IEnvironmentService.h"
 #include "framework/Saving/ISavingService.h"
 #include "framework/UI/IUIService.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Container/Lifecycle.h"
 #include "framework/Ads/Data/AdEvents.h"
-#include "framework/Infrastructure/CoroutineService.h"
+#include "framework/Infrastructure/ICoroutineService.h"
 
 namespace Korvane
 {

@@ -1,6 +1,7 @@
 #include "framework/Rate/UIRatePopUp.h"
 
 #include "engine/Scene/Linker.h"
+#include "engine/Scene/Routine.h"
 #include "framework/Analytics/IAnalyticService.h"
 #include "framework/Rate/RatePopupHandler.h"
 #include "framework/Rate/UiStarAnimation.h"

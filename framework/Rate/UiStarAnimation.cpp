@@ -1,5 +1,6 @@
 #include "framework/Rate/UiStarAnimation.h"
 
+#include "engine/Canvas/Graphics/Image.h"
 #include "engine/Scene/Linker.h"
 
 namespace Korvane

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "engine/Audio/AudioSource.h"
-#include "engine/Canvas/Graphics/Image.h"
 #include "engine/Motion/Tweens.h"
+#include "engine/Scene/Handle.h"
 #include "engine/Scene/Operations.h"
+
+namespace Engine
+{
+class Image;
+}
 
 namespace Korvane
 {

@@ -1,6 +1,6 @@
 #include "framework/Scenes/SceneEntryPoint.h"
 
-#include "framework/Infrastructure/CoroutineService.h"
+#include "framework/Infrastructure/ICoroutineService.h"
 #include "framework/UI/IUIService.h"
 #include "framework/UI/UISceneContext.h"
 #include "framework/UI/UIScreenFactory.h"

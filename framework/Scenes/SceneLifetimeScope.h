@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Container/ScopeBuilder.h"
+#include "engine/Core/Fields.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Object.h"
 #include "framework/Logging/ILoggingService.h"

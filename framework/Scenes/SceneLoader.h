@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Scene/Scenes.h"
-#include "framework/Infrastructure/CoroutineService.h"
+#include "framework/Infrastructure/ICoroutineService.h"
 #include "framework/Scenes/ISceneLoader.h"
 
 namespace Korvane

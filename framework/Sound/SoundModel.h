@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Container/Lifecycle.h"
-#include "engine/Core/Fields.h"
+#include "engine/Core/EnumName.h"
 #include "framework/Saving/SavedVariables.h"
 
 namespace Korvane

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/Assets/Assets.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Container/Lifecycle.h"
+#include "engine/Core/Fields.h"
 #include "engine/Scene/Handle.h"
 #include "engine/Scene/Spawner.h"
 #include "framework/Logging/ILoggingService.h"

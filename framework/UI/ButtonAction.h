@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/Canvas/Controls/Button.h"
-#include "engine/Scene/Object.h"
+#include "engine/Scene/Component.h"
 
 namespace Korvane
 {
@@ -10,11 +9,7 @@ namespace Korvane
 class ButtonAction : public Engine::Component
 {
 protected:
-    // Not only while active: the same click may have closed the screen before this listener's turn.
-    void OnCreate() override
-    {
-        Listen(GetObject().Require<Engine::Button>().onClick, [this] { OnClick(); });
-    }
+    void OnCreate() override;
 
 private:
     virtual void OnClick() = 0;

@@ -1,11 +1,15 @@
 #pragma once
 
-#include "engine/Canvas/Controls/Slider.h"
-#include "engine/Canvas/Graphics/Text.h"
-#include "engine/Render/Renderer.h"
-#include "engine/Scene/Linker.h"
+#include "engine/Scene/Component.h"
+#include "engine/Scene/Handle.h"
 
-#include <fmt/format.h>
+namespace Engine
+{
+class Object;
+class Renderer;
+class Slider;
+class Text;
+} // namespace Engine
 
 namespace Korvane
 {
@@ -14,29 +18,18 @@ class LoadingView final : public Engine::Component
 {
 public:
     void Construct(Engine::Renderer& renderer) { _renderer = &renderer; }
-    void Describe(Engine::Fields& fields) override
-    {
-        fields("content", _content)("slider", _slider)("percentMesh", _percentMesh);
-    }
+    void Describe(Engine::Fields& fields) override;
 
     void Show() { SetShown(true); }
     void Hide() { SetShown(false); }
-    bool IsShown() const { return _content->IsActive(); }
+    bool IsShown() const;
 
     /// From 0 to 1.
-    void SetLoadingProgress(float progress)
-    {
-        _slider->SetValue(progress);
-        _percentMesh->SetText(fmt::format("{:.0f}%", progress * 100));
-    }
-    float Progress() const { return _slider->Value(); }
+    void SetLoadingProgress(float progress);
+    float Progress() const;
 
 private:
-    void SetShown(bool shown)
-    {
-        _content->SetActive(shown);
-        _renderer->hurried = shown;
-    }
+    void SetShown(bool shown);
 
     Engine::Renderer* _renderer = nullptr;
     Engine::Handle<Engine::Object> _content;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/Assets/Asset.h"
+#include "engine/Assets/Assets.h"
+#include "engine/Core/Fields.h"
 #include "engine/Scene/Template.h"
 
 namespace Korvane

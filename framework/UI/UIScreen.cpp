@@ -1,6 +1,7 @@
 #include "framework/UI/UIScreen.h"
 
 #include "engine/Core/Fields.h"
+#include "engine/Scene/Object.h"
 #include "engine/Scene/Operations.h"
 
 namespace Korvane
@@ -16,6 +17,23 @@ void UIScreen::Describe(Engine::Fields& fields)
 void UIScreen::Expose(Engine::Operations& operations)
 {
     operations("Close", &UIScreen::Close);
+}
+
+void UIScreen::Open([[maybe_unused]] const IUIArguments* arguments)
+{
+    GetObject().SetActive(true);
+    OnOpened.Emit();
+}
+
+void UIScreen::Close()
+{
+    GetObject().SetActive(false);
+    OnClosed.Emit();
+}
+
+bool UIScreen::IsOpen() const
+{
+    return GetObject().IsActiveSelf();
 }
 
 } // namespace Korvane

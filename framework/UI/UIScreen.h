@@ -2,7 +2,6 @@
 
 #include "engine/Core/Signal.h"
 #include "engine/Scene/Component.h"
-#include "engine/Scene/Object.h"
 
 namespace Korvane
 {
@@ -21,19 +20,10 @@ public:
     void Expose(Engine::Operations& operations) override;
 
     /// `arguments` may be none, and lives only as long as the call.
-    virtual void Open([[maybe_unused]] const IUIArguments* arguments)
-    {
-        GetObject().SetActive(true);
-        OnOpened.Emit();
-    }
+    virtual void Open(const IUIArguments* arguments);
+    virtual void Close();
 
-    virtual void Close()
-    {
-        GetObject().SetActive(false);
-        OnClosed.Emit();
-    }
-
-    bool IsOpen() const { return GetObject().IsActiveSelf(); }
+    bool IsOpen() const;
 
     bool LockMove = true;
     bool HideHUD = true;

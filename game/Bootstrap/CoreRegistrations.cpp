@@ -3,6 +3,8 @@
 #include "framework/Commands/CommandProcessor.h"
 #include "framework/Environment/DeviceEnvironmentService.h"
 #include "framework/Infrastructure/ConfigurationProvider.h"
+#include "framework/Infrastructure/CoroutineService.h"
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "framework/Infrastructure/GameConfiguration.h"
 #include "framework/Infrastructure/KorvanePathes.h"
 #include "framework/Infrastructure/ObjectInjector.h"

@@ -2,8 +2,9 @@
 
 #include "engine/Core/Time.h"
 #include "framework/Analytics/IAnalyticService.h"
-#include "framework/Infrastructure/CoroutineService.h"
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "framework/Infrastructure/GameConfiguration.h"
+#include "framework/Infrastructure/ICoroutineService.h"
 #include "framework/Scenes/ISceneLoader.h"
 #include "framework/UI/LoadingView.h"
 #include "framework/UI/UIRoot.h"

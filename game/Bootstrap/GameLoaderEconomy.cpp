@@ -1,3 +1,4 @@
+#include "engine/Assets/Assets.h"
 #include "framework/AssetManagement/AssetProvider.h"
 #include "framework/Currency/Logic/ICurrencyService.h"
 #include "framework/Infrastructure/KorvanePathes.h"

@@ -5,6 +5,7 @@
 #include "framework/Analytics/FlatAnalyticFactory.h"
 #include "framework/Analytics/JsonAnalyticFactory.h"
 #include "framework/Cloud/CloudKeys.h"
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "framework/UI/IUIService.h"
 #include "framework/UI/UISceneContext.h"
 #include "framework/UI/UIScreenFactory.h"

@@ -1,4 +1,5 @@
 #include "framework/Cloud/CloudKeys.h"
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "framework/Player/PlayerEffects.h"
 #include "game/Bootstrap/GameLoader.h"
 #include "game/Pickups/PresentConfiguration.h"

@@ -1,4 +1,5 @@
 #include "framework/Cloud/CloudKeys.h"
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "framework/Notification/AlarmService.h"
 #include "framework/Skins/Logic/DrawHandlers.h"
 #include "framework/Skins/Logic/RentHandlers.h"

@@ -8,6 +8,7 @@
 #include "framework/Analytics/GroupAnalyticService.h"
 #include "framework/Analytics/JsonAnalyticFactory.h"
 #include "framework/Cloud/RemoteCloudService.h"
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "framework/Rate/RatePopupHandler.h"
 #include "game/Bootstrap/ConsentFlow.h"
 #include "game/Bootstrap/RootRegistrations.h"

@@ -1,4 +1,5 @@
 #include "engine/Container/ScopeBuilder.h"
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "framework/Player/PlayerEvents.h"
 #include "framework/Player/PlayerModel.h"
 #include "game/Bootstrap/RootRegistrations.h"

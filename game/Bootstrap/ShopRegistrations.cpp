@@ -3,6 +3,7 @@
 #include "framework/Chances/Logic/ShowRouletteChancesHandler.h"
 #include "framework/DailyBonus/Logic/DailyBonusHandlers.h"
 #include "framework/DailyBonus/Logic/DailyBonusService.h"
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "framework/Purchases/Logic/PurchaseHandlers.h"
 #include "framework/Purchases/UI/UIHudPackPurchaseFrame.h"
 #include "framework/Shop/Logic/ClaimShopGiftHandler.h"

@@ -1,3 +1,4 @@
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "framework/Saving/ISavingService.h"
 #include "framework/Skins/Logic/DrawHandlers.h"
 #include "framework/Skins/Logic/NewSkinHandlers.h"

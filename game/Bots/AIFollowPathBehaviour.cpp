@@ -2,6 +2,7 @@
 
 #include "engine/Character/CharacterActor.h"
 #include "engine/Character/CharacterStateController.h"
+#include "engine/Core/Fields.h"
 #include "engine/Core/Math.h"
 #include "engine/Scene/Object.h"
 
@@ -140,6 +141,11 @@ float AIFollowPathBehaviour::DistanceToTarget() const
 std::string AIFollowPathBehaviour::Now() const
 {
     return _calendar->Now().ToString();
+}
+
+void AIFollowPathBehaviour::Describe(Engine::Fields& fields)
+{
+    fields("debug", debug);
 }
 
 } // namespace Tamberlo

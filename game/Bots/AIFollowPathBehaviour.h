@@ -15,7 +15,7 @@ class AIFollowPathBehaviour final : public Engine::AIBehaviour
 {
 public:
     void Construct(Engine::ICalendar& calendar) { _calendar = &calendar; }
-    void Describe(Engine::Fields& fields) override { fields("debug", debug); }
+    void Describe(Engine::Fields& fields) override;
 
     /// None stops the character. A wait, pause or slowing begun at an earlier node runs on to its own end.
     void SetTargetPoint(PathNode* node);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/Core/Fields.h"
+#include "engine/Core/EnumName.h"
+#include "engine/Core/MathTypes.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Handle.h"
 

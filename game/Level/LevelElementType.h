@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Core/Fields.h"
+#include "engine/Core/EnumName.h"
 
 namespace Tamberlo
 {

@@ -1,5 +1,6 @@
 #include "game/Level/SkyScenery.h"
 
+#include "engine/Assets/Assets.h"
 #include "engine/Core/Math.h"
 #include "engine/Core/Random.h"
 #include "engine/Scene/Spawner.h"

@@ -6,6 +6,7 @@
 #include "framework/Cloud/ICloudService.h"
 #include "framework/Commands/ICommandProcessor.h"
 #include "framework/DailyBonus/Commands/DailyBonusCommands.h"
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "framework/Pool/PooledEffects.h"
 #include "framework/Rate/RatePopupHandler.h"
 #include "framework/Skins/UI/UISkinPickButton.h"

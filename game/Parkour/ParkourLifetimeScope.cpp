@@ -1,6 +1,7 @@
 #include "game/Parkour/ParkourLifetimeScope.h"
 
 #include "engine/Render/Renderer.h"
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "framework/Roulette/Data/OnWheelSpinEndedEvent.h"
 #include "game/Bots/ApplyRandomParkourSkinsHandler.h"
 #include "game/Level/Commands/SpawnCurrencyHandler.h"

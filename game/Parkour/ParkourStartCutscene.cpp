@@ -7,7 +7,7 @@
 #include "engine/Scene/Template.h"
 #include "framework/Analytics/IAnalyticService.h"
 #include "framework/Camera/Cameras.h"
-#include "framework/Infrastructure/CoroutineService.h"
+#include "framework/Infrastructure/ICoroutineService.h"
 #include "framework/Infrastructure/ObjectInjector.h"
 #include "framework/UI/UIRoot.h"
 #include "game/Level/LevelCheckpoint.h"

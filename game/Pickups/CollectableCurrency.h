@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Assets/Assets.h"
+#include "engine/Assets/Asset.h"
 #include "engine/Container/Channel.h"
 #include "framework/Player/PlayerEvents.h"
 #include "game/Parkour/ParkourEvents.h"

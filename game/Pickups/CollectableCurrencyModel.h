@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Assets/Asset.h"
 #include "engine/Container/Lifecycle.h"
 #include "engine/Render/Meshes/Mesh.h"
 #include "engine/Scene/Template.h"

@@ -1,7 +1,9 @@
 #include "game/Pickups/PresentFactory.h"
 
+#include "engine/Assets/Assets.h"
 #include "engine/Core/Random.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/Render/Meshes/Mesh.h"
 #include "engine/Scene/Template.h"
 #include "game/Parkour/ParkourPaths.h"
 #include "game/Pickups/Present.h"

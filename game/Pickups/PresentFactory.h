@@ -1,12 +1,13 @@
 #pragma once
 
-#include "engine/Render/Meshes/Mesh.h"
+#include "engine/Assets/Asset.h"
 #include "engine/Scene/ObjectPool.h"
 
 namespace Engine
 {
+struct Mesh;
 class Random;
-}
+} // namespace Engine
 
 namespace Tamberlo
 {

@@ -1,9 +1,14 @@
 #pragma once
 
-#include "engine/Canvas/Graphics/Text.h"
 #include "engine/Container/Channel.h"
+#include "engine/Scene/Handle.h"
 #include "game/Parkour/ParkourConfiguration.h"
 #include "game/Parkour/ParkourEvents.h"
+
+namespace Engine
+{
+class Text;
+}
 
 namespace Tamberlo
 {

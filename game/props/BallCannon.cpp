@@ -1,5 +1,6 @@
 #include "game/props/BallCannon.h"
 
+#include "engine/Assets/Assets.h"
 #include "engine/Core/Math.h"
 #include "engine/Scene/Spawner.h"
 #include "game/props/Ball.h"

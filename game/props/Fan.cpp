@@ -1,6 +1,7 @@
 #include "game/props/Fan.h"
 
 #include "engine/Character/CharacterActor.h"
+#include "engine/Core/Fields.h"
 #include "engine/Scene/Object.h"
 
 namespace Tamberlo

@@ -1,5 +1,6 @@
 #include "game/props/InstantiateTemplateOnDestroy.h"
 
+#include "engine/Assets/Assets.h"
 #include "engine/Scene/Linker.h"
 #include "engine/Scene/Spawner.h"
 #include "engine/Scene/World.h"

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/Assets/Asset.h"
 #include "engine/Container/Channel.h"
+#include "engine/Core/Fields.h"
 #include "engine/Physics/TriggerListener.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Scene/Template.h"

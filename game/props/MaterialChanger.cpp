@@ -1,5 +1,7 @@
 #include "game/props/MaterialChanger.h"
 
+#include "engine/Assets/Assets.h"
+#include "engine/Core/Fields.h"
 #include "engine/Core/Time.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Render/MeshRenderer.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Assets/Asset.h"
+#include "engine/Core/Fields.h"
 #include "engine/Core/Random.h"
 #include "engine/Physics/TriggerListener.h"
 #include "engine/Scene/Component.h"

@@ -1,6 +1,7 @@
 #include "game/props/Spring.h"
 
 #include "engine/Character/CharacterActor.h"
+#include "engine/Core/Fields.h"
 #include "engine/Core/Math.h"
 #include "engine/Scene/Object.h"
 
@@ -20,6 +21,11 @@ void Spring::OnCharacterStay(CharacterActor& actor)
     actor.Launch(up * _speed);
     actor.SetOwnVelocity(actor.OwnVelocity() + run);
     _bounced.Emit();
+}
+
+void Spring::Describe(Engine::Fields& fields)
+{
+    fields("speed", _speed)("bounced", _bounced);
 }
 
 } // namespace Tamberlo

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Character/DetectorZone.h"
-#include "engine/Core/Fields.h"
 #include "engine/Scene/Event.h"
 
 namespace Tamberlo
@@ -11,7 +10,7 @@ namespace Tamberlo
 class Spring final : public Engine::DetectorZone
 {
 public:
-    void Describe(Engine::Fields& fields) override { fields("speed", _speed)("bounced", _bounced); }
+    void Describe(Engine::Fields& fields) override;
 
 private:
     void OnCharacterStay(Engine::CharacterActor& actor) override;

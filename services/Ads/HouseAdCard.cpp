@@ -1,6 +1,11 @@
 #include "services/Ads/HouseAdCard.h"
 
+#include "engine/Canvas/Controls/Slider.h"
+#include "engine/Canvas/Graphics/Text.h"
+#include "engine/Core/Time.h"
 #include "engine/Scene/Linker.h"
+#include "engine/Scene/Object.h"
+#include "engine/Scene/Operations.h"
 #include "engine/Scene/Routine.h"
 
 namespace Services
@@ -12,6 +17,11 @@ void HouseAdCard::Describe(Fields& fields)
 {
     fields("seconds", _seconds).Required("secondsLeft", _secondsLeft).Required("progress", _progress);
     fields.Required("closeButton", _closeButton);
+}
+
+void HouseAdCard::Expose(Operations& operations)
+{
+    operations("Close", &HouseAdCard::Close);
 }
 
 void HouseAdCard::OnActivate()
@@ -39,6 +49,11 @@ void HouseAdCard::Close()
     GetObject().SetActive(false);
     GetObject().Destroy();
     OnClosed.Emit();
+}
+
+void HouseAdCard::OnDeactivate()
+{
+    _time->held = false;
 }
 
 } // namespace Services

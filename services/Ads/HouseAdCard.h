@@ -1,10 +1,17 @@
 #pragma once
 
-#include "engine/Canvas/Controls/Slider.h"
-#include "engine/Canvas/Graphics/Text.h"
-#include "engine/Core/Time.h"
+#include "engine/Core/Signal.h"
+#include "engine/Scene/Component.h"
 #include "engine/Scene/Handle.h"
-#include "engine/Scene/Operations.h"
+
+namespace Engine
+{
+class Object;
+class Routine;
+class Slider;
+class Text;
+struct Time;
+} // namespace Engine
 
 namespace Services
 {
@@ -14,14 +21,14 @@ class HouseAdCard final : public Engine::Component
 {
 public:
     void Describe(Engine::Fields& fields) override;
-    void Expose(Engine::Operations& operations) override { operations("Close", &HouseAdCard::Close); }
+    void Expose(Engine::Operations& operations) override;
     void Construct(Engine::Time& time) { _time = &time; }
 
     Engine::Signal<> OnClosed;
 
 private:
     void OnActivate() override;
-    void OnDeactivate() override { _time->held = false; }
+    void OnDeactivate() override;
     Engine::Routine CountDown();
     void Close();
 

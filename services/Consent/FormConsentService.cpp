@@ -1,5 +1,6 @@
 #include "services/Consent/FormConsentService.h"
 
+#include "engine/Assets/Assets.h"
 #include "engine/Scene/Spawner.h"
 #include "engine/Scene/Template.h"
 #include "services/Consent/ConsentForm.h"

@@ -1,5 +1,6 @@
 #include "services/Remote/WebRemoteValues.h"
 
+#include "engine/Core/Fields.h"
 #include "engine/Core/Time.h"
 #include "engine/Device/IWebClient.h"
 #include "services/BuildSettings.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Json.h"
 #include "services/Remote/IRemoteValues.h"
 
 namespace Engine

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/Container/ScopeBuilder.h"
+#include "engine/Scene/Spawner.h"
 #include "framework/Analytics/FlatAnalyticFactory.h"
 #include "framework/Analytics/GroupAnalyticService.h"
 #include "framework/Analytics/JsonAnalyticFactory.h"
 #include "framework/Cloud/RemoteCloudService.h"
 #include "framework/Environment/DeviceEnvironmentService.h"
+#include "framework/Infrastructure/CoroutineService.h"
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "framework/Logging/ConsoleLoggingService.h"
 #include "framework/Saving/PreferencesSavingService.h"
 #include "framework/Time/TimeService.h"

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Device/Desktop/Folders.h"
+#include "engine/Scene/Placement.h"
 #include "engine/Scene/Spawner.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,11 @@ void Rig::AddAsset(const std::string& file, std::string_view text)
                     fs::create_symlink(entry.path(), place / entry.path().filename());
         }
     _folder.Write("assets" / fs::path(file), text);
+}
+
+Object& Rig::Spawn(std::string_view json)
+{
+    return Spawn(json, {});
 }
 
 Object& Rig::Spawn(std::string_view json, const Placement& placement)

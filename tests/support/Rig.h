@@ -3,14 +3,14 @@
 #include "engine/Application.h"
 #include "engine/Device/Desktop/CurlWebClient.h"
 #include "engine/Device/Desktop/FileStorage.h"
-#include "engine/Scene/Placement.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestCalendar.h"
 
 namespace Engine
 {
 class Object;
-}
+struct Placement;
+} // namespace Engine
 
 namespace Testing
 {
@@ -35,7 +35,8 @@ public:
     /// Adds or replaces an asset, for this rig alone.
     void AddAsset(const std::string& file, std::string_view text);
     /// Spawns a template written in the test.
-    Engine::Object& Spawn(std::string_view json, const Engine::Placement& placement = {});
+    Engine::Object& Spawn(std::string_view json);
+    Engine::Object& Spawn(std::string_view json, const Engine::Placement& placement);
 
     /// Ends the application as a kill would, and builds a new one over the same folder.
     void Rebuild();

@@ -1,5 +1,6 @@
 #include "tools/Bots/AITest.h"
 
+#include "engine/Assets/Assets.h"
 #include "engine/Scene/Template.h"
 #include "game/Bots/ParkourFollowBot.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Scene/World.h"
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "game/Parkour/ParkourPaths.h"
 
 namespace Tamberlo

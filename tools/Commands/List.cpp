@@ -1,4 +1,5 @@
 #include "framework/AssetManagement/ResourcesUtils.h"
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "framework/Purchases/Data/PurchaseConfiguration.h"
 #include "framework/Skins/Data/SkinsConfiguration.h"
 #include "game/Parkour/ParkourConfiguration.h"

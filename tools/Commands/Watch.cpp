@@ -1,4 +1,5 @@
 #include "engine/Application.h"
+#include "engine/Assets/Assets.h"
 #include "engine/Device/Desktop/Folders.h"
 #include "engine/Scene/Template.h"
 #include "tools/Bots/AITest.h"

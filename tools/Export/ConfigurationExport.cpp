@@ -5,6 +5,7 @@
 #include "framework/ChainOffers/Data/ChainOffersConfiguration.h"
 #include "framework/Cloud/CloudKeys.h"
 #include "framework/DailyBonus/Data/DailyBonusConfiguration.h"
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "framework/Infrastructure/GameConfiguration.h"
 #include "framework/Input/InputConfiguration.h"
 #include "framework/Purchases/Data/PurchaseConfiguration.h"

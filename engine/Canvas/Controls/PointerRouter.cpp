@@ -1,6 +1,7 @@
 #include "engine/Canvas/Controls/PointerRouter.h"
 
 #include "engine/Canvas/Canvas.h"
+#include "engine/Canvas/CanvasSettings.h"
 #include "engine/Canvas/CanvasSystem.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/World.h"

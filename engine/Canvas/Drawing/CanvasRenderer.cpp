@@ -1,6 +1,7 @@
 #include "engine/Canvas/Drawing/CanvasRenderer.h"
 
 #include "engine/Canvas/Canvas.h"
+#include "engine/Canvas/CanvasSettings.h"
 #include "engine/Canvas/CanvasSystem.h"
 #include "engine/Canvas/Drawing/SpritePicture.h"
 #include "engine/Canvas/Rect.h"

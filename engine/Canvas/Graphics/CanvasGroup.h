@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Canvas/Widget.h"
-#include "engine/Core/Fields.h"
 
 namespace Engine
 {
@@ -10,7 +9,7 @@ namespace Engine
 class CanvasGroup final : public Widget
 {
 public:
-    void Describe(Fields& fields) override { fields("alpha", _alpha)("receivesPointer", _receivesPointer); }
+    void Describe(Fields& fields) override;
 
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = alpha; }

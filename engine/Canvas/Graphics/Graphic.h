@@ -3,7 +3,6 @@
 #include "engine/Canvas/Area.h"
 #include "engine/Canvas/Widget.h"
 #include "engine/Core/Color.h"
-#include "engine/Core/Fields.h"
 
 #include <optional>
 
@@ -16,7 +15,7 @@ class CanvasBatch;
 class Graphic : public Widget
 {
 public:
-    void Describe(Fields& fields) override { fields("color", _color)("opaque", _opaque); }
+    void Describe(Fields& fields) override;
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }

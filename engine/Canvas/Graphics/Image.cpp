@@ -2,6 +2,7 @@
 
 #include "engine/Assets/Assets.h"
 #include "engine/Canvas/Drawing/CanvasBatch.h"
+#include "engine/Canvas/Graphics/Sprite.h"
 
 namespace Engine
 {

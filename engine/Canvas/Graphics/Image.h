@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/Assets/Asset.h"
+#include "engine/Canvas/Graphics/BoxLook.h"
 #include "engine/Canvas/Graphics/Graphic.h"
-#include "engine/Canvas/Graphics/Sprite.h"
 
 namespace Engine
 {
+
+struct Sprite;
 
 /// A sprite or, without one, a rounded box, tinted by its colour. With neither it shows nothing.
 class Image final : public Graphic

@@ -1,6 +1,7 @@
 #include "engine/Canvas/Graphics/LocalizedText.h"
 
 #include "engine/Canvas/Graphics/Text.h"
+#include "engine/Core/Fields.h"
 #include "engine/Localization/Localization.h"
 #include "engine/Scene/Object.h"
 
@@ -23,6 +24,11 @@ void LocalizedText::Show()
 {
     if (!_term.empty())
         GetObject().Require<Text>().SetText(_localization->Translate(_term));
+}
+
+void LocalizedText::Describe(Fields& fields)
+{
+    fields("term", _term);
 }
 
 } // namespace Engine

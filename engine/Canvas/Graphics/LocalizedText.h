@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Canvas/Widget.h"
-#include "engine/Core/Fields.h"
 
 namespace Engine
 {
@@ -13,7 +12,7 @@ class LocalizedText final : public Widget
 {
 public:
     void Construct(Localization& localization) { _localization = &localization; }
-    void Describe(Fields& fields) override { fields("term", _term); }
+    void Describe(Fields& fields) override;
 
     void SetTerm(std::string_view term);
 

@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/Layout/RectPlacement.h"
 #include "engine/Canvas/Widget.h"
+#include "engine/Core/Fields.h"
 
 namespace Engine
 {

@@ -2,6 +2,7 @@
 
 #include "engine/Canvas/Graphics/CanvasGroup.h"
 #include "engine/Canvas/Rect.h"
+#include "engine/Core/Fields.h"
 #include "engine/Motion/Tweens.h"
 #include "engine/Scene/Object.h"
 
@@ -29,6 +30,11 @@ void PopIn::Show(float time)
     GetRect().flourish = {{scale, 0}, {0, scale}};
     if (CanvasGroup* group = GetObject().Get<CanvasGroup>())
         group->SetAlpha(std::min(time / FadeShare, 1.f));
+}
+
+void PopIn::Describe(Fields& fields)
+{
+    fields("from", _from)("duration", _duration)("delay", _delay);
 }
 
 } // namespace Engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Canvas/Widget.h"
-#include "engine/Core/Fields.h"
 
 namespace Engine
 {
@@ -14,7 +13,7 @@ class PopIn final : public Widget
 {
 public:
     void Construct(Tweens& tweens) { _tweens = &tweens; }
-    void Describe(Fields& fields) override { fields("from", _from)("duration", _duration)("delay", _delay); }
+    void Describe(Fields& fields) override;
 
 private:
     void OnActivate() override;

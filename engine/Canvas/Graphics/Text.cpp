@@ -1,8 +1,11 @@
 #include "engine/Canvas/Graphics/Text.h"
 
+#include "engine/Canvas/CanvasSettings.h"
 #include "engine/Canvas/CanvasSystem.h"
 #include "engine/Canvas/Drawing/CanvasBatch.h"
+#include "engine/Canvas/Graphics/Sprite.h"
 #include "engine/Canvas/Rect.h"
+#include "engine/Core/Fields.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/Object.h"
 

@@ -1,6 +1,7 @@
 #include "engine/Canvas/Layout/Layout.h"
 
 #include "engine/Canvas/Rect.h"
+#include "engine/Core/Fields.h"
 
 namespace Engine
 {

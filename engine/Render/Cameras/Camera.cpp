@@ -1,5 +1,6 @@
 #include "engine/Render/Cameras/Camera.h"
 
+#include "engine/Core/Fields.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Scene/Object.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Core/Color.h"
-#include "engine/Core/Fields.h"
+#include "engine/Core/EnumName.h"
 #include "engine/Render/Cameras/CameraView.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Handle.h"

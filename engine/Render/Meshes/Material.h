@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Fields.h"
 #include "engine/Render/Meshes/Pattern.h"
 
 namespace Engine

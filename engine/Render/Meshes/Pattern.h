@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/Core/Color.h"
-#include "engine/Core/Fields.h"
+#include "engine/Core/EnumName.h"
 
 namespace Engine
 {
+
+class Fields;
 
 /// The mesh shader knows these by number. Those before `Stripes` lie on tops only; the rest wrap the whole shape.
 enum class PatternKind
@@ -39,11 +41,7 @@ struct Pattern
     /// Metres from one repeat to the next.
     float size = 2;
 
-    void Describe(Fields& fields)
-    {
-        fields("pattern", kind)("patternColor", color)("patternSize", size);
-        fields.Require("patternSize", size > 0, "must be positive");
-    }
+    void Describe(Fields& fields);
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/Render/Meshes/Shape.h"
 
+#include "engine/Core/Fields.h"
+
 #include <algorithm>
 
 namespace Engine

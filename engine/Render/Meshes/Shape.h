@@ -1,9 +1,12 @@
 #pragma once
 
-#include "engine/Core/Fields.h"
+#include "engine/Core/EnumName.h"
+#include "engine/Core/MathTypes.h"
 
 namespace Engine
 {
+
+class Fields;
 
 enum class ShapeKind
 {

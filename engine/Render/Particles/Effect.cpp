@@ -1,5 +1,7 @@
 #include "engine/Render/Particles/Effect.h"
 
+#include "engine/Core/Fields.h"
+
 namespace Engine
 {
 
@@ -15,6 +17,11 @@ void Emitter::Describe(Fields& fields)
     fields.Require("colors", !colors.empty(), "must not be empty");
     fields.Require("sizeOverLife", !sizeOverLife.empty(), "must not be empty");
     fields.Require("colorOverLife", !colorOverLife.empty(), "must not be empty");
+}
+
+void Effect::Describe(Fields& fields)
+{
+    fields.Required("emitters", emitters);
 }
 
 } // namespace Engine

@@ -5,6 +5,8 @@
 namespace Engine
 {
 
+class Fields;
+
 /// One stream of particles. A `Vec2` is a range from which each particle draws its value.
 struct Emitter
 {
@@ -50,7 +52,7 @@ struct Effect
 {
     std::vector<Emitter> emitters;
 
-    void Describe(Fields& fields) { fields.Required("emitters", emitters); }
+    void Describe(Fields& fields);
 };
 
 } // namespace Engine

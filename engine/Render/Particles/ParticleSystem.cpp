@@ -1,5 +1,7 @@
 #include "engine/Render/Particles/ParticleSystem.h"
 
+#include "engine/Assets/Assets.h"
+#include "engine/Core/Fields.h"
 #include "engine/Render/DrawList.h"
 #include "engine/Render/Stage.h"
 #include "engine/Scene/Object.h"

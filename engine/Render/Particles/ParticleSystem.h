@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Assets/Assets.h"
+#include "engine/Assets/Asset.h"
 #include "engine/Render/Drawable.h"
 #include "engine/Render/Particles/ParticleCloud.h"
 

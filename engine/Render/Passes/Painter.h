@@ -15,6 +15,8 @@
 namespace Engine
 {
 
+class Assets;
+
 /// Holds everything that needs the graphics context, and runs the passes in their order.
 class Painter
 {

@@ -6,6 +6,8 @@
 namespace Engine
 {
 
+class Assets;
+
 /// The renderer's programs, each built from the sources in `Shaders/` when it is first used.
 class ShaderLibrary
 {

@@ -1,9 +1,15 @@
 #pragma once
 
 #include "engine/Assets/Asset.h"
-#include "engine/Canvas/Graphics/Sprite.h"
 #include "engine/Core/Callback.h"
-#include "engine/Core/Fields.h"
+
+#include <string>
+
+namespace Engine
+{
+struct Sprite;
+class Fields;
+} // namespace Engine
 
 namespace Korvane
 {
@@ -15,7 +21,7 @@ struct RequestInterstitialCommand
     std::string Id;
     bool IgnoreTimer = false;
 
-    void Describe(Engine::Fields& fields) { fields("Id", Id)("IgnoreTimer", IgnoreTimer); }
+    void Describe(Engine::Fields& fields);
 };
 
 /// Offers a reward for watching an ad. The actions are kept until the ad ends, and come to nothing once their owner is
@@ -35,11 +41,7 @@ struct RequestRewardedCommand
     /// Says, in the current language, what exactly the reward is; may be empty.
     std::string RewardDetail;
 
-    void Describe(Engine::Fields& fields)
-    {
-        fields("Id", Id)("HasBaseReward", HasBaseReward)("CanBeSkipped", CanBeSkipped)("RewardTerm", RewardTerm);
-        fields("RewardDetail", RewardDetail);
-    }
+    void Describe(Engine::Fields& fields);
 };
 
 /// Shows a rewarded ad at once, without the policy.
@@ -49,7 +51,7 @@ struct ShowRewardedCommand
     Engine::Callback OnSuccessAction;
     Engine::Callback OnFailedAction;
 
-    void Describe(Engine::Fields& fields) { fields("Id", Id); }
+    void Describe(Engine::Fields& fields);
 };
 
 } // namespace Korvane

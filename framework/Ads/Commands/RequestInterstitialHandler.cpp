@@ -1,5 +1,6 @@
 #include "framework/Ads/Commands/RequestInterstitialHandler.h"
 
+#include "engine/Scene/Routine.h"
 #include "framework/Ads/Data/AdsConfiguration.h"
 #include "framework/Ads/Data/AdsModel.h"
 #include "framework/Ads/Logic/IAdsService.h"

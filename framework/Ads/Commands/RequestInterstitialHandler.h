@@ -3,7 +3,7 @@
 #include "engine/Core/Time.h"
 #include "framework/Ads/Commands/AdCommands.h"
 #include "framework/Commands/CommandHandler.h"
-#include "framework/Infrastructure/CoroutineService.h"
+#include "framework/Infrastructure/ICoroutineService.h"
 
 namespace Korvane
 {

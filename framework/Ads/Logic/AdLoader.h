@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/Scene/Routine.h"
 #include "framework/Analytics/IAnalyticService.h"
-#include "framework/Infrastructure/CoroutineService.h"
+#include "framework/Infrastructure/ICoroutineService.h"
 #include "services/Ads/IAdMediation.h"
 
 namespace Korvane

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "engine/Assets/Asset.h"
-#include "engine/Canvas/Graphics/Sprite.h"
 #include "engine/Core/Callback.h"
 #include "framework/UI/UIScreen.h"
+
+namespace Engine
+{
+struct Sprite;
+}
 
 namespace Korvane
 {

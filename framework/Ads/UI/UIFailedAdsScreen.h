@@ -1,8 +1,12 @@
 #pragma once
 
-#include "engine/Canvas/Graphics/Text.h"
 #include "engine/Scene/Handle.h"
 #include "framework/UI/UIScreen.h"
+
+namespace Engine
+{
+class Text;
+}
 
 namespace Korvane
 {

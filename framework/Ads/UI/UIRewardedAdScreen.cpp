@@ -1,5 +1,9 @@
 #include "framework/Ads/UI/UIRewardedAdScreen.h"
 
+#include "engine/Assets/Assets.h"
+#include "engine/Canvas/Graphics/Image.h"
+#include "engine/Canvas/Graphics/Sprite.h"
+#include "engine/Canvas/Graphics/Text.h"
 #include "engine/Scene/Linker.h"
 #include "engine/Scene/Operations.h"
 #include "framework/Ads/Commands/AdCommands.h"

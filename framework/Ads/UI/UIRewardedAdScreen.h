@@ -1,11 +1,15 @@
 #pragma once
 
-#include "engine/Canvas/Graphics/Image.h"
 #include "engine/Canvas/Graphics/LocalizedText.h"
-#include "engine/Canvas/Graphics/Text.h"
 #include "engine/Scene/Handle.h"
 #include "framework/Ads/UI/AdScreenArguments.h"
 #include "framework/Currency/Data/CurrencyDefinition.h"
+
+namespace Engine
+{
+class Image;
+class Text;
+} // namespace Engine
 
 namespace Korvane
 {

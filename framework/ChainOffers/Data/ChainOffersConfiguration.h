@@ -3,20 +3,22 @@
 #include "framework/Infrastructure/Configuration.h"
 #include "framework/Rewards/Data/Reward.h"
 
+namespace Engine
+{
+class Assets;
+struct Sprite;
+} // namespace Engine
+
 namespace Korvane
 {
 
 /// A row of rewards, taken in order for one ad or one skip token each.
 struct ChainOffer
 {
-    void Describe(Engine::Fields& fields)
-    {
-        fields.Required("id", id)("rewards", rewards).Require("rewards", !rewards.empty(), "must not be empty");
-        art.Describe(fields, "art");
-    }
+    void Describe(Engine::Fields& fields);
 
     void Validate() { art.Validate(); }
-    bool ValidateForCloud(Engine::Assets& assets) const { return art.LoadsOrIsUnset(assets); }
+    bool ValidateForCloud(Engine::Assets& assets) const;
 
     std::string id;
     AssetLink<Engine::Sprite> art;
@@ -27,10 +29,7 @@ struct ChainOffersConfiguration : IConfiguration
 {
     static constexpr std::string_view DefaultPath = "Configuration/Chain Offers Configuration";
 
-    void Describe(Engine::Fields& fields)
-    {
-        fields("Offers", Offers).Require("Offers", !Offers.empty(), "must not be empty");
-    }
+    void Describe(Engine::Fields& fields);
 
     /// One a day; the last stays.
     std::vector<ChainOffer> Offers;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Assets/Assets.h"
+#include "engine/Canvas/Graphics/Sprite.h"
 #include "framework/Rewards/UI/UIRewardFrame.h"
 
 namespace Korvane

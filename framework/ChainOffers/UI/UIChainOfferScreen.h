@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Assets/Asset.h"
 #include "engine/Scene/Template.h"
 #include "framework/ChainOffers/UI/UIChainOfferFrame.h"
 #include "framework/UI/UIScreen.h"

@@ -2,6 +2,11 @@
 
 #include "framework/Skins/Data/Rarity.h"
 
+namespace Engine
+{
+class Fields;
+}
+
 namespace Korvane
 {
 
@@ -14,7 +19,7 @@ struct ShowParkourSkinChancesCommand
 {
     Korvane::Rarity Rarity = Korvane::Rarity::COMMON;
 
-    void Describe(Engine::Fields& fields) { fields("Rarity", Rarity); }
+    void Describe(Engine::Fields& fields);
 };
 
 } // namespace Korvane

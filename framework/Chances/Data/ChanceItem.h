@@ -1,8 +1,13 @@
 #pragma once
 
-#include "engine/Canvas/Graphics/Sprite.h"
+#include "engine/Assets/Asset.h"
 #include "framework/Skins/Data/Rarity.h"
 #include "framework/UI/UIScreen.h"
+
+namespace Engine
+{
+struct Sprite;
+}
 
 namespace Korvane
 {

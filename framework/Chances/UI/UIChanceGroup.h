@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Assets/Asset.h"
 #include "engine/Canvas/Graphics/Image.h"
 #include "engine/Canvas/Graphics/Text.h"
 #include "engine/Localization/Localization.h"

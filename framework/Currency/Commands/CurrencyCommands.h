@@ -1,6 +1,12 @@
 #pragma once
 
-#include "engine/Core/Fields.h"
+#include <cstdint>
+#include <string>
+
+namespace Engine
+{
+class Fields;
+}
 
 namespace Korvane
 {
@@ -12,7 +18,7 @@ struct AddCurrencyCommand
     /// Who grants it, for analytics.
     std::string Source;
 
-    void Describe(Engine::Fields& fields) { fields("Id", Id)("Amount", Amount)("Source", Source); }
+    void Describe(Engine::Fields& fields);
 };
 
 /// Refused when the balance does not cover it.
@@ -23,7 +29,7 @@ struct RemoveCurrencyCommand
     /// What it is spent on, for analytics.
     std::string Target;
 
-    void Describe(Engine::Fields& fields) { fields("Id", Id)("Amount", Amount)("Target", Target); }
+    void Describe(Engine::Fields& fields);
 };
 
 struct CurrencyExchangeCommand
@@ -34,11 +40,7 @@ struct CurrencyExchangeCommand
     std::int64_t TargetAmount = 0;
     std::string Invoker;
 
-    void Describe(Engine::Fields& fields)
-    {
-        fields("SourceId", SourceId)("SourceAmount", SourceAmount)("TargetId", TargetId);
-        fields("TargetAmount", TargetAmount)("Invoker", Invoker);
-    }
+    void Describe(Engine::Fields& fields);
 };
 
 } // namespace Korvane

@@ -1,7 +1,13 @@
 #pragma once
 
-#include "engine/Canvas/Graphics/Sprite.h"
+#include "engine/Assets/Asset.h"
 #include "engine/Scene/Template.h"
+
+namespace Engine
+{
+class Fields;
+struct Sprite;
+} // namespace Engine
 
 namespace Korvane
 {
@@ -14,7 +20,7 @@ inline constexpr const char* SkipAds = "skip_ad";
 
 struct CurrencyDefinition
 {
-    void Describe(Engine::Fields& fields) { fields.Required("id", id)("icon", icon)("collectable", collectable); }
+    void Describe(Engine::Fields& fields);
 
     /// Also the name of its inline sprite in texts.
     std::string id;

@@ -1,5 +1,7 @@
 #include "framework/Currency/UI/UICurrencyBuyButton.h"
 
+#include "engine/Assets/Assets.h"
+#include "engine/Canvas/Graphics/Sprite.h"
 #include "engine/Scene/Linker.h"
 #include "framework/Commands/ICommandProcessor.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"

@@ -1,5 +1,8 @@
 #include "framework/Purchases/Data/PurchaseConfiguration.h"
 
+#include "engine/Assets/Assets.h"
+#include "engine/Canvas/Graphics/Sprite.h"
+
 #include <set>
 
 namespace Korvane

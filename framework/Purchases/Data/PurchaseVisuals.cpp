@@ -1,5 +1,8 @@
 #include "framework/Purchases/Data/PurchaseVisuals.h"
 
+#include "engine/Assets/Assets.h"
+#include "engine/Canvas/Graphics/Sprite.h"
+#include "engine/Core/Fields.h"
 #include "framework/Chances/Commands/ChanceCommands.h"
 
 namespace Korvane
@@ -108,6 +111,11 @@ bool FramedPurchaseVisual::ValidateForCloud(Assets& assets)
 void FramedPurchaseVisual::PrepareForCloud()
 {
     Prepare(littleFrameIcon, littleFrameBackground, bigFrameImage, bigFrameBackground);
+}
+
+void DefaultPrice::Describe(Engine::Fields& fields)
+{
+    fields("currencyCode", currencyCode)("priceWithoutDiscount", priceWithoutDiscount);
 }
 
 } // namespace Korvane

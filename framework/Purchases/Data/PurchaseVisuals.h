@@ -1,9 +1,14 @@
 #pragma once
 
-#include "engine/Canvas/Graphics/Sprite.h"
+#include "engine/Assets/Asset.h"
 #include "engine/Scene/Template.h"
 #include "framework/AssetManagement/AssetLink.h"
 #include "framework/Commands/ICommandProcessor.h"
+
+namespace Engine
+{
+struct Sprite;
+}
 
 // An offer's looks for the three places in which it can appear.
 namespace Korvane
@@ -11,10 +16,7 @@ namespace Korvane
 
 struct DefaultPrice
 {
-    void Describe(Engine::Fields& fields)
-    {
-        fields("currencyCode", currencyCode)("priceWithoutDiscount", priceWithoutDiscount);
-    }
+    void Describe(Engine::Fields& fields);
 
     std::string currencyCode;
     float priceWithoutDiscount = 0;

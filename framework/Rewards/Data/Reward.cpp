@@ -1,5 +1,7 @@
 #include "framework/Rewards/Data/Reward.h"
 
+#include "engine/Assets/Assets.h"
+#include "engine/Canvas/Graphics/Sprite.h"
 #include "engine/Container/Scope.h"
 #include "engine/Core/Log.h"
 #include "framework/Saving/ISavingService.h"

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/Canvas/Graphics/Sprite.h"
+#include "engine/Assets/Asset.h"
 #include "framework/AssetManagement/AssetLink.h"
 #include "framework/Skins/Data/Rarity.h"
 
 namespace Engine
 {
+struct Sprite;
 class Log;
 class Scope;
 } // namespace Engine

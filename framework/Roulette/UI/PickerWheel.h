@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Assets/Asset.h"
 #include "engine/Container/Channel.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Handle.h"

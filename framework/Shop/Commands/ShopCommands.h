@@ -1,6 +1,12 @@
 #pragma once
 
-#include "engine/Core/Fields.h"
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+class Fields;
+}
 
 // Each opens the shop on its default group, and then goes to its target if there is one.
 namespace Korvane
@@ -16,21 +22,21 @@ struct OpenPurchaseCommand
 {
     std::string PurchaseId;
 
-    void Describe(Engine::Fields& fields) { fields("PurchaseId", PurchaseId); }
+    void Describe(Engine::Fields& fields);
 };
 
 struct OpenShopAdditionalObjectCommand
 {
     std::string Id;
 
-    void Describe(Engine::Fields& fields) { fields("Id", Id); }
+    void Describe(Engine::Fields& fields);
 };
 
 struct OpenShopGroupCommand
 {
     std::string GroupId;
 
-    void Describe(Engine::Fields& fields) { fields("GroupId", GroupId); }
+    void Describe(Engine::Fields& fields);
 };
 
 /// Goes to the first offer with a reward of these two tags, kind and value, and at least this amount.
@@ -39,7 +45,7 @@ struct OpenShopWithSearchCommand
     std::vector<std::string> SearchTags;
     int MinAmount = 0;
 
-    void Describe(Engine::Fields& fields) { fields("SearchTags", SearchTags)("MinAmount", MinAmount); }
+    void Describe(Engine::Fields& fields);
 };
 
 } // namespace Korvane

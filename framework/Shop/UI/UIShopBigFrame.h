@@ -1,9 +1,14 @@
 #pragma once
 
-#include "engine/Canvas/Graphics/Image.h"
 #include "engine/Canvas/Graphics/LocalizedText.h"
+#include "engine/Scene/Handle.h"
 #include "framework/Purchases/Data/PurchaseConfiguration.h"
 #include "framework/Purchases/UI/OfferLabels.h"
+
+namespace Engine
+{
+class Image;
+}
 
 namespace Korvane
 {

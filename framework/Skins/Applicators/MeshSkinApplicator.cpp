@@ -1,5 +1,6 @@
 #include "framework/Skins/Applicators/MeshSkinApplicator.h"
 
+#include "engine/Assets/Assets.h"
 #include "engine/Render/Meshes/Mesh.h"
 #include "engine/Scene/Linker.h"
 

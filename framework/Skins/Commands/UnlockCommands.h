@@ -2,6 +2,13 @@
 
 #include "framework/Skins/Data/Rarity.h"
 
+#include <string>
+
+namespace Engine
+{
+class Fields;
+}
+
 namespace Korvane
 {
 
@@ -12,10 +19,7 @@ struct UnlockSkinCommand
     /// Who gives it, for analytics.
     std::string Unlocker;
 
-    void Describe(Engine::Fields& fields)
-    {
-        fields("SkinId", SkinId)("ShowReceivedSkin", ShowReceivedSkin)("Unlocker", Unlocker);
-    }
+    void Describe(Engine::Fields& fields);
 };
 
 /// Unlocks one locked skin of the rarity, and shows it.
@@ -23,7 +27,7 @@ struct UnlockRandomSkinCommand
 {
     Korvane::Rarity Rarity = Korvane::Rarity::COMMON;
 
-    void Describe(Engine::Fields& fields) { fields("Rarity", Rarity); }
+    void Describe(Engine::Fields& fields);
 };
 
 } // namespace Korvane

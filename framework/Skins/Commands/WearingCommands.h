@@ -14,7 +14,7 @@ struct ApplySkinCommand
     /// Makes it the slot's last chosen skin, provided that it is owned.
     bool UpdateAppliedMap = false;
 
-    void Describe(Engine::Fields& fields) { fields("Skin", Skin)("UpdateAppliedMap", UpdateAppliedMap); }
+    void Describe(Engine::Fields& fields);
 };
 
 struct ApplySkinToPlayerCommand
@@ -22,7 +22,7 @@ struct ApplySkinToPlayerCommand
     Korvane::Skin* Skin = nullptr;
     bool UpdateAppliedMap = false;
 
-    void Describe(Engine::Fields& fields) { fields("Skin", Skin)("UpdateAppliedMap", UpdateAppliedMap); }
+    void Describe(Engine::Fields& fields);
 };
 
 /// Slots without a default skin stay as they are.
@@ -37,7 +37,7 @@ struct ApplyRentedSkinToPlayerCommand
     Korvane::Skin* Skin = nullptr;
     std::string Renter;
 
-    void Describe(Engine::Fields& fields) { fields("Skin", Skin)("Renter", Renter); }
+    void Describe(Engine::Fields& fields);
 };
 
 struct EndPlayerSkinRentCommand
@@ -50,7 +50,7 @@ struct RemoveSkinCommand
     SkinSlot SkinType = SkinSlot::BodySkin;
     Engine::Handle<ISkinApplicator> SkinApplicator;
 
-    void Describe(Engine::Fields& fields) { fields("SkinType", SkinType); }
+    void Describe(Engine::Fields& fields);
 };
 
 /// Replaces every worn skin that is not owned, rented ones too, with its slot's last chosen skin.

@@ -1,6 +1,7 @@
 #include "framework/Skins/Data/Skin.h"
 
 #include "engine/Canvas/Graphics/Sprite.h"
+#include "engine/Core/Fields.h"
 #include "engine/Render/Meshes/Mesh.h"
 #include "framework/AssetManagement/ResourcesUtils.h"
 
@@ -35,6 +36,11 @@ std::string Skin::AnalyticsName() const
     for (char& letter : name)
         letter = letter == ' ' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     return name;
+}
+
+void Transfer(const Engine::Field& field, Skin*& skin)
+{
+    field.Target() = skin ? Engine::Json(skin->ID) : Engine::Json();
 }
 
 } // namespace Korvane

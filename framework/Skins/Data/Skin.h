@@ -7,6 +7,8 @@
 
 namespace Engine
 {
+class Field;
+class Fields;
 struct Mesh;
 struct Sprite;
 } // namespace Engine
@@ -59,10 +61,7 @@ struct Skin
 using Outfit = OrderedMap<SkinSlot, Skin*>;
 
 /// A command's log shows a skin by its id.
-inline void Transfer(const Engine::Field& field, Skin*& skin)
-{
-    field.Target() = skin ? Engine::Json(skin->ID) : Engine::Json();
-}
+void Transfer(const Engine::Field& field, Skin*& skin);
 
 struct SkinUnlockedEvent
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Core/Fields.h"
 #include "framework/Infrastructure/Configuration.h"
 #include "framework/Skins/Data/Skin.h"
 

@@ -1,5 +1,6 @@
 #include "framework/Skins/UI/UISkinSelector.h"
 
+#include "engine/Canvas/Controls/ScrollList.h"
 #include "framework/Skins/Commands/NewSkinCommands.h"
 #include "framework/Skins/Commands/WearingCommands.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Canvas/Controls/ScrollList.h"
 #include "engine/Container/Channel.h"
+#include "engine/Scene/Handle.h"
 #include "engine/Scene/ObjectPool.h"
 #include "framework/Pool/IPoolLocator.h"
 #include "framework/Skins/Logic/ISkinsRegistry.h"
@@ -9,6 +9,11 @@
 #include "framework/Skins/UI/UISkinPickButton.h"
 #include "framework/Skins/UI/UISkinSelectorActionButton.h"
 #include "framework/Skins/UI/UISkinUnlockedCounter.h"
+
+namespace Engine
+{
+class ScrollList;
+}
 
 namespace Korvane
 {

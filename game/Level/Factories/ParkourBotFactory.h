@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Assets/Asset.h"
 #include "engine/Scene/Spawner.h"
 #include "engine/Scene/Template.h"
 #include "framework/Commands/ICommandProcessor.h"

@@ -1,5 +1,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/SpringBone.h"
+#include "engine/Assets/Assets.h"
+#include "engine/Core/Fields.h"
 #include "engine/Core/Math.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/Scene/Object.h"

@@ -1,3 +1,4 @@
+#include "engine/Assets/Assets.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Audio/Speaker.h"

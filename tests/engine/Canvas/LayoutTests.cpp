@@ -1,5 +1,6 @@
 #include "engine/Canvas/Canvas.h"
 #include "engine/Canvas/Graphics/Text.h"
+#include "engine/Core/Fields.h"
 #include "engine/Scene/Object.h"
 #include "tests/engine/Canvas/CanvasFixture.h"
 

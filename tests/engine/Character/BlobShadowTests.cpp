@@ -1,4 +1,5 @@
 #include "engine/Scene/Object.h"
+#include "engine/Scene/Placement.h"
 #include "tests/support/Rig.h"
 
 #include <gtest/gtest.h>

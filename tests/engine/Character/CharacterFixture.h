@@ -8,6 +8,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/Scene/Object.h"
+#include "engine/Scene/Placement.h"
 #include "tests/support/Rig.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "engine/Physics/RigidBody.h"
 #include "engine/Scene/Object.h"
+#include "engine/Scene/Placement.h"
 #include "tests/engine/Character/CharacterFixture.h"
 
 namespace Engine

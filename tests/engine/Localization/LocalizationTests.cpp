@@ -1,5 +1,6 @@
 #include "engine/Canvas/Graphics/LocalizedText.h"
 #include "engine/Canvas/Graphics/Text.h"
+#include "engine/Core/Fields.h"
 #include "engine/Localization/Localization.h"
 #include "engine/Scene/Object.h"
 #include "tests/support/Rig.h"

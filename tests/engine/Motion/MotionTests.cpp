@@ -1,3 +1,4 @@
+#include "engine/Core/Fields.h"
 #include "engine/Core/Time.h"
 #include "engine/Motion/CountdownTimer.h"
 #include "engine/Motion/Tweens.h"

@@ -6,6 +6,7 @@
 #include "engine/Physics/TriggerListener.h"
 #include "engine/Scene/ComponentRegistry.h"
 #include "engine/Scene/Object.h"
+#include "engine/Scene/Placement.h"
 #include "tests/support/Rig.h"
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+#include "engine/Assets/Assets.h"
 #include "engine/Container/ScopeBuilder.h"
 #include "engine/Core/Random.h"
 #include "engine/Render/Particles/EffectPool.h"

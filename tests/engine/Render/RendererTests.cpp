@@ -1,3 +1,4 @@
+#include "engine/Assets/Assets.h"
 #include "engine/Core/Math.h"
 #include "engine/Device/Picture.h"
 #include "engine/Device/Window.h"
@@ -6,6 +7,7 @@
 #include "engine/Render/Renderer.h"
 #include "engine/Render/SkinnedMeshRenderer.h"
 #include "engine/Scene/Object.h"
+#include "engine/Scene/Placement.h"
 #include "tests/support/Rig.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "engine/Scene/Placement.h"
 #include "engine/Scene/World.h"
 #include "tests/engine/Scene/Probe.h"
 

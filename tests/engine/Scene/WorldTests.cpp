@@ -1,3 +1,4 @@
+#include "engine/Assets/Assets.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/ObjectPool.h"
 #include "engine/Scene/Routine.h"

@@ -1,3 +1,4 @@
+#include "engine/Scene/Object.h"
 #include "framework/Ads/Commands/AdCommands.h"
 #include "framework/Ads/Data/AdsModel.h"
 #include "framework/Ads/Logic/AdsServiceEditor.h"

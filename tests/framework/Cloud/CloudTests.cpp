@@ -1,3 +1,4 @@
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "tests/framework/OnlineRig.h"
 
 namespace Korvane

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Scene/Object.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"
 #include "framework/Shop/Commands/ShopCommands.h"
 #include "framework/Shop/Logic/ShopAlarms.h"

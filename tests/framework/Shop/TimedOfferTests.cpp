@@ -1,5 +1,6 @@
 #include "engine/Canvas/Graphics/Image.h"
 #include "engine/Canvas/Graphics/Text.h"
+#include "engine/Scene/Object.h"
 #include "framework/Ads/Commands/AdCommands.h"
 #include "framework/ChainOffers/Commands/ClaimChainOfferCommand.h"
 #include "framework/ChainOffers/Logic/IChainOffersService.h"

@@ -1,5 +1,6 @@
 #include "engine/Core/Time.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Scene/Object.h"
 #include "framework/Ads/Commands/AdCommands.h"
 #include "framework/Input/IInputService.h"
 #include "framework/Scenes/ISceneLoader.h"

@@ -1,5 +1,6 @@
 #include "engine/Character/CharacterActor.h"
 #include "engine/Scene/Object.h"
+#include "engine/Scene/Placement.h"
 #include "game/Bots/AIFollowPathBehaviour.h"
 #include "game/Bots/BotComponents.h"
 #include "tests/support/Rig.h"

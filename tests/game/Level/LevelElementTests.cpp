@@ -4,6 +4,7 @@
 #include "engine/Device/Desktop/Folders.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Scene/Spawner.h"
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "game/Level/ElementRules.h"
 #include "game/Level/LevelCheckpoint.h"
 #include "game/Level/LevelElement.h"

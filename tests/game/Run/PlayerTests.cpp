@@ -1,6 +1,7 @@
 #include "engine/Core/Math.h"
 #include "engine/Core/Time.h"
 #include "engine/Device/Input.h"
+#include "engine/Scene/Placement.h"
 #include "framework/Camera/Cameras.h"
 #include "framework/Input/IInputService.h"
 #include "framework/Player/PlayerModel.h"

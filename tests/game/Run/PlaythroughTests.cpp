@@ -1,5 +1,6 @@
 #include "engine/Core/Math.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Scene/Placement.h"
 #include "framework/Ads/Data/AdsModel.h"
 #include "framework/Camera/Cameras.h"
 #include "tests/game/Run/RunFixture.h"

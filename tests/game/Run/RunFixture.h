@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Character/CharacterActor.h"
+#include "engine/Scene/Placement.h"
 #include "framework/Ads/Commands/AdCommands.h"
 #include "framework/UI/IUIService.h"
 #include "framework/UI/ScreenIds.h"

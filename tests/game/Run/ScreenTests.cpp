@@ -1,4 +1,5 @@
 #include "engine/Character/CharacterStateController.h"
+#include "engine/Scene/Placement.h"
 #include "framework/Camera/Cameras.h"
 #include "framework/Player/PlayerStates.h"
 #include "tests/game/Run/RunFixture.h"

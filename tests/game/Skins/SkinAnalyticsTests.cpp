@@ -1,3 +1,4 @@
+#include "engine/Assets/Assets.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"
 #include "framework/Shop/Commands/ShopCommands.h"
 #include "framework/Skins/Logic/ISkinsRegistry.h"

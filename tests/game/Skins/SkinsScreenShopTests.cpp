@@ -1,4 +1,5 @@
 #include "engine/Canvas/Graphics/Image.h"
+#include "engine/Scene/Object.h"
 #include "framework/Currency/Commands/CurrencyCommands.h"
 #include "framework/Shop/Logic/OpenShopHandlers.h"
 #include "framework/Skins/Data/SkinsModel.h"

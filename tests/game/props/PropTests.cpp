@@ -3,6 +3,7 @@
 #include "engine/Core/Math.h"
 #include "engine/Core/Time.h"
 #include "engine/Render/MeshRenderer.h"
+#include "engine/Scene/Placement.h"
 #include "engine/Scene/World.h"
 #include "game/Parkour/ParkourEvents.h"
 #include "game/props/Ball.h"

@@ -1,6 +1,7 @@
 #include "tests/game/support/CameraWatch.h"
 
 #include "engine/Character/CharacterActor.h"
+#include "engine/Core/Fields.h"
 #include "engine/Core/Math.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Physics/Physics.h"

@@ -1,6 +1,7 @@
 #include "tests/game/support/Game.h"
 
 #include "engine/Canvas/Graphics/Text.h"
+#include "engine/Scene/Object.h"
 #include "engine/Scene/World.h"
 #include "framework/Currency/Logic/ICurrencyService.h"
 #include "framework/Rate/RatePopupHandler.h"

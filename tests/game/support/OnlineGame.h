@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Assets/Assets.h"
 #include "framework/Cloud/ICloudService.h"
 #include "tests/game/support/Game.h"
 #include "tests/support/HttpsServer.h"

@@ -1,6 +1,7 @@
 #include "tests/shots/checks/CanvasSurvey.h"
 
 #include "engine/Canvas/Canvas.h"
+#include "engine/Canvas/CanvasSettings.h"
 #include "engine/Canvas/CanvasSystem.h"
 #include "engine/Canvas/Controls/Button.h"
 #include "engine/Canvas/Controls/ScrollList.h"

@@ -1,4 +1,5 @@
 #include "engine/Animation/Animator.h"
+#include "engine/Assets/Assets.h"
 #include "engine/Character/CharacterActor.h"
 #include "engine/Core/Math.h"
 #include "engine/Scene/Spawner.h"

@@ -1,3 +1,4 @@
+#include "framework/Infrastructure/DefaultConfiguration.h"
 #include "game/Level/LevelCheckpoint.h"
 #include "game/Level/LevelElement.h"
 #include "game/Level/ParkourLevelModel.h"
