@@ -145,12 +145,21 @@ void Application::Frame(double realSeconds)
     constexpr std::chrono::duration<double> HurriedTime(0.1);
     const Renderer& renderer = _systems->renderer;
     const auto start = std::chrono::steady_clock::now();
-    if (renderer.IsDrawing() && !renderer.suspended)
-        for (int frame = 0;
-             frame < HurriedFrames && renderer.hurried && std::chrono::steady_clock::now() - start < HurriedTime;
+    // The first frame to be drawn has all the pictures of its screen to draw, and runs alone. While a screen's
+    // pictures are still being drawn, the frame that draws more of them counts against that time, for as long as the
+    // last one took.
+    const auto drawing = renderer.picturesBehind > 0 ? _lastDrawnFrame : std::chrono::duration<double>::zero();
+    if (renderer.IsDrawing() && !renderer.suspended && _hasDrawn)
+        for (int frame = 0; frame < HurriedFrames && renderer.hurried &&
+                            std::chrono::steady_clock::now() - start + drawing < HurriedTime;
              ++frame)
             RunFrame(0, false);
+    const auto drawnStart = std::chrono::steady_clock::now();
     RunFrame(realSeconds, true);
+    if (renderer.suspended)
+        return;
+    _hasDrawn = true;
+    _lastDrawnFrame = std::chrono::steady_clock::now() - drawnStart;
 }
 
 void Application::RunFrame(double realSeconds, bool drawn)

@@ -4,6 +4,7 @@
 #include "engine/Container/ScopeStack.h"
 #include "engine/Device/Device.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -77,6 +78,9 @@ private:
     std::unique_ptr<Systems> _systems;
     /// Game time that fixed steps have yet to cover.
     double _unstepped = 0;
+    bool _hasDrawn = false;
+    /// Real time that the last frame which was drawn took.
+    std::chrono::duration<double> _lastDrawnFrame{};
 };
 
 } // namespace Engine

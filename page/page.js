@@ -96,8 +96,8 @@ function checked(response) {
 }
 
 /**
- * One bar for every byte that the game starts on and then for each step of its start, which the game tells. Once the
- * bytes are all in, it shimmers while the game starts.
+ * One bar for every byte that the game starts on, as it comes and as it is unpacked, and then for each step of its
+ * start, which the game tells. Once the bytes are all in, it shimmers while the game starts.
  */
 class Bar {
     /** Of the bar's length: the steps of the start take the rest. */
@@ -113,8 +113,12 @@ class Bar {
     async read(response) {
         const reader = checked(response).body.getReader();
         const parts = [];
-        for (let part; !(part = await reader.read()).done; this.#progress.value += part.value.length) parts.push(part.value);
+        for (let part; !(part = await reader.read()).done; this.advance(part.value.length)) parts.push(part.value);
         return new Blob(parts);
+    }
+
+    advance(bytes) {
+        this.#progress.value += bytes;
     }
 
     setStarting() {
@@ -127,21 +131,35 @@ class Bar {
     }
 }
 
-/** What the build packed: a little-endian length, an index of [path, size] as JSON, then the files one after another. */
-function unpack(pack, folder) {
+/** Milliseconds of writing files between two frames, so that the bar goes on while a slow phone writes a thousand. */
+const unpackingSlice = 30;
+
+/**
+ * Writes what the build packed, a little-endian length, an index of [path, size] as JSON, then the files one after
+ * another, a slice of them to each frame, and tells `onWritten` the bytes of each slice.
+ */
+async function unpack(pack, folder, onWritten = () => {}) {
     const indexSize = new DataView(pack).getUint32(0, true);
     const index = JSON.parse(new TextDecoder().decode(new Uint8Array(pack, 4, indexSize)));
     let offset = 4 + indexSize;
+    let sliceStart = 0;
     // Making a folder that is there already costs a slow phone the time that writing a file does.
     const folders = new Set();
-    for (const [path, size] of index) {
+    for (let next = 0, sliceEnd = performance.now() + unpackingSlice; next < index.length; ) {
+        const [path, size] = index[next++];
         const file = `${folder}/${path}`;
         const parent = file.slice(0, file.lastIndexOf('/'));
         if (!folders.has(parent)) FS.mkdirTree(parent);
         folders.add(parent);
         FS.writeFile(file, new Uint8Array(pack, offset, size), { canOwn: true });
         offset += size;
+        if (performance.now() < sliceEnd || next === index.length) continue;
+        onWritten(offset - sliceStart);
+        sliceStart = offset;
+        await new Promise(requestAnimationFrame);
+        sliceEnd = performance.now() + unpackingSlice;
     }
+    onWritten(offset - sliceStart);
 }
 
 /** Compiles the program as its bytes come in, where the server says what they are. */
@@ -190,7 +208,8 @@ function whenSoundsAreWanted(page) {
 async function launch(page) {
     if (!(await holdSaves())) return page.stop('running');
     const { program, script, assets, sounds } = JSON.parse(element('downloads').textContent);
-    const bar = (page.bar = new Bar(program.size + script.size + assets.size));
+    // The assets count twice: as they come, and as they are unpacked.
+    const bar = (page.bar = new Bar(program.size + script.size + 2 * assets.size));
     const compiled = fetch(program.name).then((response) => compile(response, bar));
     const code = fetch(script.name).then((response) => bar.read(response));
     const pack = fetch(assets.name).then((response) => bar.read(response)).then((blob) => blob.arrayBuffer());
@@ -215,10 +234,8 @@ async function launch(page) {
     // The files are written once the program has its memory, which may well be before the last of them has come.
     Module.preRun = [() => {
         addRunDependency('assets');
-        pack.then((bytes) => {
-            unpack(bytes, '/assets');
-            removeRunDependency('assets');
-        }, () => {});
+        pack.then((bytes) => unpack(bytes, '/assets', (written) => bar.advance(written)))
+            .then(() => removeRunDependency('assets'), (error) => downloaded.then(() => Module.onAbort(error), () => {}));
     }];
     // The script is small and comes first, so it is ready to go while the program is still on its way. A failed
     // download has been told above.

@@ -49,6 +49,7 @@ private:
 
     // GameLoaderSkins.cpp
     Engine::Routine InitializeSkins();
+    Engine::Routine RegisterSkinsCatalogue();
 
     // GameLoaderEconomy.cpp
     Engine::Routine InitializeCurrencies();

@@ -16,7 +16,7 @@ Routine GameLoader::InitializeSkins()
 {
     co_await NextFrame();
     const auto& rent = Settle<SkinRentConfiguration>(CloudKeys::SkinRentConfiguration);
-    Get<IConfigurationProvider>().Register(Get<SkinsConfigurationSO>().Read());
+    co_await RegisterSkinsCatalogue();
     Settle<SkinPricesConfiguration>(CloudKeys::SkinPricesConfiguration);
     Settle<SkinCollectionsConfiguration>(CloudKeys::SkinCollectionsConfiguration);
 
@@ -33,6 +33,25 @@ Routine GameLoader::InitializeSkins()
     CountdownTimer& timer = Get<ITimerService>().CreateCountdownTimer(TimerIds::SkinRent, rent.rentCooldown);
     _running += timer.OnTimerStop.Subscribe([this] { Get<ICommandProcessor>().Process(EndPlayerSkinRentCommand{}); });
     SetLoadingStageCompleted(LoadingStage::SKINS);
+}
+
+/// Reads the catalogue a group to a frame: reading a group reads its skins' meshes, and all of them at once would hold
+/// a phone's loading view still for half a second.
+Routine GameLoader::RegisterSkinsCatalogue()
+{
+    Assets& assets = Get<Assets>();
+    const FieldContext context{.file = SkinsConfiguration::DefaultPath, .assets = &assets};
+    Json document = assets.ReadJson(SkinsConfiguration::DefaultPath);
+    const Json groupsDocument = std::exchange(document["skinGroups"], Json(Json::Array{}));
+    SkinsConfiguration catalogue = FromJson<SkinsConfiguration>(document, context);
+    const Field groups(context, groupsDocument, "skinGroups");
+    catalogue.skinGroups.resize(groups.Elements().size());
+    for (std::size_t group = 0; group < catalogue.skinGroups.size(); ++group)
+    {
+        Transfer(groups.Element(group), catalogue.skinGroups[group]);
+        co_await NextFrame();
+    }
+    Get<IConfigurationProvider>().Register(std::move(catalogue));
 }
 
 } // namespace Tamberlo

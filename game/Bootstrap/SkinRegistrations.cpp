@@ -17,7 +17,6 @@ using namespace Korvane;
 
 void ConfigureSkins(ScopeBuilder& builder)
 {
-    builder.Singleton<SkinsConfigurationSO>();
     builder.Singleton<DefaultSkinRentConfiguration>();
     builder.Singleton<DefaultSkinPricesConfiguration>();
     builder.Singleton<DefaultSkinCollectionsConfiguration>();

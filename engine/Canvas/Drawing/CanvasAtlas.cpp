@@ -69,6 +69,13 @@ const CanvasAtlas::Glyph& CanvasAtlas::Find(const Font& font, char32_t letter)
     const auto known = _glyphs.find({&font, letter});
     if (known != _glyphs.end() || _full)
         return known != _glyphs.end() ? known->second : Unplaced;
+    if (_lettersLeft == 0)
+    {
+        ++_waiting;
+        return Unplaced;
+    }
+    ++_drawn;
+    --_lettersLeft;
     const Font::Glyph glyph = font.Draw(letter);
     return _glyphs.try_emplace({&font, letter}, Glyph{.place = Add(glyph.field), .bounds = glyph.bounds}).first->second;
 }
@@ -92,10 +99,19 @@ const Area& CanvasAtlas::Find(const Sprite& sprite, float pixels)
     return _sprites.try_emplace({&sprite, size}, Add(_drawSprite(sprite, size))).first->second;
 }
 
+bool CanvasAtlas::Prepare(const Font& font, char32_t letter)
+{
+    if (_lettersLeft == 0)
+        return false;
+    Find(font, letter);
+    return true;
+}
+
 void CanvasAtlas::NextFrame()
 {
     _meshesLeft = MeshesEachFrame;
     _pixelsLeft = PixelsEachFrame;
+    _lettersLeft = LettersEachFrame;
     _drawn = 0;
     _waiting = 0;
 }

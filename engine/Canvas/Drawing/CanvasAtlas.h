@@ -41,7 +41,12 @@ public:
     /// The same for the pixels of pictures drawn from SVG, of which a phone's browser draws half a million in a tenth
     /// of a second; the first picture of a frame is drawn however large it is.
     static constexpr int PixelsEachFrame = 1 << 19;
+    /// The same for letters, of which a phone's browser draws one in a few milliseconds: a form full of text takes a
+    /// few frames to fill in.
+    static constexpr int LettersEachFrame = 6;
     void NextFrame();
+    /// Draws a letter ahead of its first use, if this frame has a letter to spare. Whether it had.
+    bool Prepare(const Font& font, char32_t letter);
     /// Whether something of this frame waits for a later one.
     bool IsBehind() const { return _waiting > 0; }
     /// The pictures that this frame has drawn, and those that it has left to a later one.
@@ -68,6 +73,7 @@ private:
     bool _full = false;
     int _meshesLeft = MeshesEachFrame;
     int _pixelsLeft = PixelsEachFrame;
+    int _lettersLeft = LettersEachFrame;
     int _drawn = 0;
     int _waiting = 0;
 };

@@ -59,7 +59,6 @@ CanvasRenderer::CanvasRenderer(const Assets& assets, Renderer& renderer, CanvasS
 void CanvasRenderer::Prepare()
 {
     _atlas.NextFrame();
-    WarmUpLetters();
     Build();
     if (_atlas.IsFull())
     {
@@ -68,6 +67,8 @@ void CanvasRenderer::Prepare()
     }
     if (_atlas.IsFull() && _atlas.Grow())
         Build();
+    // What the screen shows comes first.
+    WarmUpLetters();
     _painter.Upload(_batch, _worldRuns);
     _renderer.picturesDrawn = _atlas.Drawn();
     _renderer.picturesBehind = _atlas.Waiting();
@@ -77,8 +78,8 @@ void CanvasRenderer::WarmUpLetters()
 {
     const CanvasSettings& settings = _canvases.Settings();
     const std::size_t end = std::min(_warmLetters + LettersWarmedEachFrame, settings.commonLetters.size());
-    for (; _warmLetters < end; ++_warmLetters)
-        _atlas.Find(*settings.font, settings.commonLetters[_warmLetters]);
+    while (_warmLetters < end && _atlas.Prepare(*settings.font, settings.commonLetters[_warmLetters]))
+        ++_warmLetters;
 }
 
 void CanvasRenderer::Build()

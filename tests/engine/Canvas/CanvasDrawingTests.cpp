@@ -135,6 +135,19 @@ TEST_F(CanvasDrawing, AScreenOfMeshIconsFillsInOverAFewFramesRatherThanHoldUpOne
     EXPECT_FALSE(renderer.picturesBehind);
 }
 
+TEST_F(CanvasDrawing, ALineOfNewLettersFillsInOverAFewFramesRatherThanHoldUpOne)
+{
+    const std::string letters = "ABCDEFGHIJKLMNOP";
+    static_assert(CanvasAtlas::LettersEachFrame < 16);
+    Show(R"({"Rect": {"size": [200, 100]}, "Text": {"text": ")" + letters + R"(", "size": 12}})");
+    const Renderer& renderer = rig.Get<Renderer>();
+    EXPECT_EQ(renderer.picturesBehind, int(letters.size()) - CanvasAtlas::LettersEachFrame);
+    int frames = 1;
+    for (; renderer.picturesBehind && frames < 5; ++frames)
+        Draw();
+    EXPECT_EQ(frames, (int(letters.size()) + CanvasAtlas::LettersEachFrame - 1) / CanvasAtlas::LettersEachFrame);
+}
+
 TEST_F(CanvasDrawing, SpritesKeepShowingAfterMoreHaveComeAndGoneThanTheAtlasHolds)
 {
     for (int i = 0; i < 6; ++i)
