@@ -99,6 +99,12 @@ const Area& CanvasAtlas::Find(const Sprite& sprite, float pixels)
     return _sprites.try_emplace({&sprite, size}, Add(_drawSprite(sprite, size))).first->second;
 }
 
+bool CanvasAtlas::HasLetter(const Font& font, char32_t letter)
+{
+    Find(font, letter);
+    return _glyphs.contains({&font, letter});
+}
+
 bool CanvasAtlas::Prepare(const Font& font, char32_t letter)
 {
     if (_lettersLeft == 0)

@@ -32,6 +32,8 @@ public:
     explicit CanvasAtlas(SpriteDrawer drawSprite);
 
     const Glyph& Find(const Font& font, char32_t letter);
+    /// Whether the letter has its place, drawing it now if this frame has a letter to spare.
+    bool HasLetter(const Font& font, char32_t letter);
     /// A picture of the sprite whose longer side has `pixels` or a little more.
     const Area& Find(const Sprite& sprite, float pixels);
 

@@ -139,6 +139,11 @@ void CanvasBatch::AddTiles(const Area& area, const Sprite& sprite, Color color, 
         AddQuad(QuadKind::Tiles, area, tiles, color, color, {.shape = {place.min, place.Size()}});
 }
 
+bool CanvasBatch::HasGlyph(const Font& font, char32_t letter)
+{
+    return _atlas.HasLetter(font, letter);
+}
+
 void CanvasBatch::AddGlyph(Vec2 baseline, float size, const Font& font, char32_t letter, Color color, float growth)
 {
     const CanvasAtlas::Glyph& glyph = _atlas.Find(font, letter);

@@ -53,6 +53,8 @@ public:
     /// Shows the `part` of the sprite, in shares of its size, as sharply as if all of it were `wholeSize` large.
     void AddSprite(const Area& area, const Sprite& sprite, Color color, const Area& part, Vec2 wholeSize);
     void AddTiles(const Area& area, const Sprite& sprite, Color color, const Area& tiles);
+    /// Whether a letter can be shown in this frame.
+    bool HasGlyph(const Font& font, char32_t letter);
     /// `growth` thickens the ink, in ems.
     void AddGlyph(Vec2 baseline, float size, const Font& font, char32_t letter, Color color, float growth);
     /// The texture's colours are premultiplied by alpha.

@@ -92,6 +92,9 @@ void Text::Arrange(Vec2 box)
 void Text::Paint(CanvasBatch& batch, const Area& area)
 {
     Arrange(area.Size());
+    // A text shows whole or not at all: one with letters still to be drawn waits for the frames that draw them.
+    if (!HasLetters(batch))
+        return;
     const Color color = ShownColor();
     // Every outline goes down before any letter, so that none cuts into its neighbour.
     const Color ink = _outlineColor.WithAlpha(_outlineColor.a * color.a);
@@ -103,6 +106,15 @@ void Text::Paint(CanvasBatch& batch, const Area& area)
     PaintSprites(batch, area.min);
     if (_strike && !_layout.Symbols().empty())
         PaintStrike(batch, area.min);
+}
+
+bool Text::HasLetters(CanvasBatch& batch) const
+{
+    bool hasAll = true;
+    for (const TextLayout::Symbol& symbol : _layout.Symbols())
+        if (symbol.letter > ' ')
+            hasAll = batch.HasGlyph(*_settings->font, symbol.letter) && hasAll;
+    return hasAll;
 }
 
 void Text::PaintLetters(CanvasBatch& batch, Vec2 corner, Color color, float growth) const

@@ -32,6 +32,8 @@ private:
     TextFormat Format() const;
     void Parse();
     void Arrange(Vec2 box);
+    /// Whether every letter can be shown in this frame.
+    bool HasLetters(CanvasBatch& batch) const;
     void PaintLetters(CanvasBatch& batch, Vec2 corner, Color color, float growth) const;
     void PaintSprites(CanvasBatch& batch, Vec2 corner) const;
     void PaintStrike(CanvasBatch& batch, Vec2 corner) const;
