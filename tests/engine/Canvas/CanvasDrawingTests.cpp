@@ -7,6 +7,8 @@
 #include "engine/Scene/Object.h"
 #include "tests/support/Rig.h"
 
+#include <algorithm>
+
 using namespace Engine;
 using namespace testing;
 
@@ -135,17 +137,23 @@ TEST_F(CanvasDrawing, AScreenOfMeshIconsFillsInOverAFewFramesRatherThanHoldUpOne
     EXPECT_FALSE(renderer.picturesBehind);
 }
 
-TEST_F(CanvasDrawing, ALineOfNewLettersFillsInOverAFewFramesRatherThanHoldUpOne)
+TEST_F(CanvasDrawing, ALineOfNewLettersFillsInOverAFewFramesRatherThanHoldUpOneAndShowsOnlyWhole)
 {
     const std::string letters = "ABCDEFGHIJKLMNOP";
     static_assert(CanvasAtlas::LettersEachFrame < 16);
     Show(R"({"Rect": {"size": [200, 100]}, "Text": {"text": ")" + letters + R"(", "size": 12}})");
     const Renderer& renderer = rig.Get<Renderer>();
+    const auto isInked = [&]
+    { return std::ranges::any_of(picture.pixels, [](const Pixel& pixel) { return pixel.r > 0; }); };
     EXPECT_EQ(renderer.picturesBehind, int(letters.size()) - CanvasAtlas::LettersEachFrame);
     int frames = 1;
     for (; renderer.picturesBehind && frames < 5; ++frames)
+    {
+        EXPECT_FALSE(isInked()) << "frame " << frames;
         Draw();
+    }
     EXPECT_EQ(frames, (int(letters.size()) + CanvasAtlas::LettersEachFrame - 1) / CanvasAtlas::LettersEachFrame);
+    EXPECT_TRUE(isInked());
 }
 
 TEST_F(CanvasDrawing, SpritesKeepShowingAfterMoreHaveComeAndGoneThanTheAtlasHolds)
