@@ -48,10 +48,19 @@ async function tapInStrip(phone, name, index) {
     throw new Error(`${name} ${index} stays out of reach`);
 }
 
-/** The median of the times between frames, in milliseconds, once the game has settled. */
-function frameTime(phone) {
-    return phone.page.evaluate(async ([settling, timed]) => {
-        for (let frame = 0; frame < settling; ++frame) await new Promise(requestAnimationFrame);
+/**
+ * The median of the times between frames, in milliseconds, once the game has settled, and how long the browser's
+ * graphics thread works for each frame. Frames wait for whole intervals of the display, which hides a change smaller
+ * than one, while the thread's work, which holds the drawing that a software renderer does for the game, shows it.
+ */
+async function frameTime(phone) {
+    await phone.frames(settlingFrames);
+    const events = [];
+    const collect = ({ value }) => events.push(...value);
+    phone.devtools.on('Tracing.dataCollected', collect);
+    const collected = new Promise((done) => phone.devtools.once('Tracing.tracingComplete', done));
+    await phone.devtools.send('Tracing.start', { traceConfig: { includedCategories: ['gpu'] }, transferMode: 'ReportEvents' });
+    const median = await phone.page.evaluate(async (timed) => {
         const times = [];
         let last = await new Promise(requestAnimationFrame);
         for (let frame = 0; frame < timed; ++frame) {
@@ -60,7 +69,14 @@ function frameTime(phone) {
             last = now;
         }
         return times.sort((a, b) => a - b)[timed >> 1];
-    }, [settlingFrames, timedFrames]);
+    }, timedFrames);
+    await phone.devtools.send('Tracing.end');
+    await collected;
+    phone.devtools.off('Tracing.dataCollected', collect);
+    const thread = events.find((event) => event.name === 'thread_name' && event.args.name === 'CrGpuMain');
+    const work = events.filter((event) => event.name === 'Scheduler::RunTask' && event.dur &&
+        event.pid === thread?.pid && event.tid === thread?.tid);
+    return { median, work: work.reduce((sum, event) => sum + event.dur, 0) / 1000 / timedFrames };
 }
 
 async function reachHub(phone) {
@@ -79,8 +95,10 @@ test('the hub at the full density of a phone costs about what it costs at one pi
         times[deviceScaleFactor] = await frameTime(phone);
         await phone.page.close();
     }
-    t.diagnostic(`hub frame at pixel ratio 3: ${times[3].toFixed(1)} ms, at ratio 1: ${times[1].toFixed(1)} ms, ` +
-        `${(times[3] / times[1]).toFixed(2)} times`);
+    t.diagnostic(`hub frame at pixel ratio 3: ${times[3].median.toFixed(1)} ms, at ratio 1: ${times[1].median.toFixed(1)} ms, ` +
+        `${(times[3].median / times[1].median).toFixed(2)} times`);
+    t.diagnostic(`graphics work for a hub frame at pixel ratio 3: ${times[3].work.toFixed(1)} ms, ` +
+        `at ratio 1: ${times[1].work.toFixed(1)} ms`);
 });
 
 for (const [shape, viewport] of [['upright', { width: 390, height: 844 }], ['across', { width: 844, height: 390 }]]) {
