@@ -76,7 +76,8 @@ async function frameTime(phone) {
     const thread = events.find((event) => event.name === 'thread_name' && event.args.name === 'CrGpuMain');
     const work = events.filter((event) => event.name === 'Scheduler::RunTask' && event.dur &&
         event.pid === thread?.pid && event.tid === thread?.tid);
-    return { median, work: work.reduce((sum, event) => sum + event.dur, 0) / 1000 / timedFrames };
+    // A browser that names its threads otherwise leaves the work unknown rather than nil.
+    return { median, work: thread && work.reduce((sum, event) => sum + event.dur, 0) / 1000 / timedFrames };
 }
 
 async function reachHub(phone) {
@@ -97,8 +98,8 @@ test('the hub at the full density of a phone costs about what it costs at one pi
     }
     t.diagnostic(`hub frame at pixel ratio 3: ${times[3].median.toFixed(1)} ms, at ratio 1: ${times[1].median.toFixed(1)} ms, ` +
         `${(times[3].median / times[1].median).toFixed(2)} times`);
-    t.diagnostic(`graphics work for a hub frame at pixel ratio 3: ${times[3].work.toFixed(1)} ms, ` +
-        `at ratio 1: ${times[1].work.toFixed(1)} ms`);
+    const work = (ratio) => (times[ratio].work === undefined ? 'unknown' : `${times[ratio].work.toFixed(1)} ms`);
+    t.diagnostic(`graphics work for a hub frame at pixel ratio 3: ${work(3)}, at ratio 1: ${work(1)}`);
 });
 
 for (const [shape, viewport] of [['upright', { width: 390, height: 844 }], ['across', { width: 844, height: 390 }]]) {
