@@ -16,8 +16,11 @@ set(with_cache_settings env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=
 
 if(EMSCRIPTEN)
     set(OTHER_PLATFORM Desktop)
-    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fexceptions>)
-    add_link_options(-fexceptions)
+    # WebAssembly's own exceptions. The script's would take every call that may throw out through the page's script
+    # and back, which cost a phone's first visit a tenth of its time to the first tap and an eighth of its download.
+    # Phones' browsers have had them since the spring of 2022.
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fwasm-exceptions>)
+    add_link_options(-fwasm-exceptions)
     if(CCACHE)
         # Emscripten's driver is a script, which puts the cache in front of the real compiler.
         set(CMAKE_C_COMPILER_LAUNCHER ${with_cache_settings} EM_COMPILER_WRAPPER=${CCACHE})

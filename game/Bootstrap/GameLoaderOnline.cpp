@@ -38,8 +38,7 @@ Routine GameLoader::InitializeCloud()
 
 Routine GameLoader::InitializeAds()
 {
-    ConsentFlow& consent = Get<ConsentFlow>();
-    consent.InitializeGdprPolicies();
+    const ConsentFlow& consent = Get<ConsentFlow>();
     while (!consent.UserConsent().has_value())
         co_await NextFrame();
     Get<IAnalyticService>().SendDesignEvent("Initialization GPDR", "Accepted");

@@ -1,3 +1,4 @@
+#include "engine/Render/Meshes/Mesh.h"
 #include "framework/Cloud/CloudKeys.h"
 #include "framework/Infrastructure/DefaultConfiguration.h"
 #include "framework/Notification/AlarmService.h"
@@ -7,10 +8,35 @@
 #include "framework/Skins/Logic/WearingHandlers.h"
 #include "game/Bootstrap/GameLoader.h"
 
+#include <chrono>
+
 namespace Tamberlo
 {
 using namespace Engine;
 using namespace Korvane;
+
+namespace
+{
+
+/// Of a frame's real time, for reading the catalogue: a phone reads one skin's mesh in a few tens of milliseconds.
+constexpr std::chrono::milliseconds ReadingEachFrame(40);
+
+/// The meshes, named by their paths, that reading the group would read: those of its skins and of its icons' company.
+std::vector<std::string> MeshPathsOf(const Json& group)
+{
+    std::vector<std::string> paths;
+    if (const Json* skins = group.Find("skins"); skins && skins->IsArray())
+        for (const Json& skin : skins->AsArray())
+            if (const Json* mesh = skin.Find("Mesh"); mesh && mesh->IsString())
+                paths.push_back(mesh->AsString());
+    if (const Json* company = group.Find("iconCompany"); company && company->IsObject())
+        for (const auto& [slot, mesh] : company->AsObject())
+            if (mesh.IsString())
+                paths.push_back(mesh.AsString());
+    return paths;
+}
+
+} // namespace
 
 Routine GameLoader::InitializeSkins()
 {
@@ -35,8 +61,8 @@ Routine GameLoader::InitializeSkins()
     SetLoadingStageCompleted(LoadingStage::SKINS);
 }
 
-/// Reads the catalogue a group to a frame: reading a group reads its skins' meshes, and all of them at once would hold
-/// a phone's loading view still for half a second.
+/// Reads the catalogue's meshes a few to a frame, and then each group, which finds them read: all of them at once
+/// would hold a phone's loading view still for half a second, and even one group's for a quarter.
 Routine GameLoader::RegisterSkinsCatalogue()
 {
     Assets& assets = Get<Assets>();
@@ -46,10 +72,26 @@ Routine GameLoader::RegisterSkinsCatalogue()
     SkinsConfiguration catalogue = FromJson<SkinsConfiguration>(document, context);
     const Field groups(context, groupsDocument, "skinGroups");
     catalogue.skinGroups.resize(groups.Elements().size());
+    using Clock = std::chrono::steady_clock;
+    auto sliceEnd = Clock::now() + ReadingEachFrame;
     for (std::size_t group = 0; group < catalogue.skinGroups.size(); ++group)
     {
+        for (const std::string& path : MeshPathsOf(groups.Elements()[group]))
+        {
+            // The group's reading tells what is wrong with a mesh, and names its field.
+            try
+            {
+                assets.Find<Mesh>(path);
+            }
+            catch (const std::exception&)
+            {
+            }
+            if (Clock::now() < sliceEnd)
+                continue;
+            co_await NextFrame();
+            sliceEnd = Clock::now() + ReadingEachFrame;
+        }
         Transfer(groups.Element(group), catalogue.skinGroups[group]);
-        co_await NextFrame();
     }
     Get<IConfigurationProvider>().Register(std::move(catalogue));
 }

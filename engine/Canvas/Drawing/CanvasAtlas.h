@@ -40,9 +40,10 @@ public:
     /// A picture of a mesh takes milliseconds to draw, so a screen full of them fills in over a few frames rather than
     /// holding up one: each frame draws this many, and gives the others an empty place until a later one.
     static constexpr int MeshesEachFrame = 2;
-    /// The same for the pixels of pictures drawn from SVG, of which a phone's browser draws half a million in a tenth
-    /// of a second; the first picture of a frame is drawn however large it is.
-    static constexpr int PixelsEachFrame = 1 << 19;
+    /// The same for the pixels of pictures drawn from SVG, of which a slow phone's browser draws a quarter of a million
+    /// in a twentieth of a second, or in a tenth when they fade: a frame that draws them has its other work to do as
+    /// well. The first picture of a frame is drawn however large it is.
+    static constexpr int PixelsEachFrame = 1 << 18;
     /// The same for letters, of which a phone's browser draws one in a few milliseconds: a form full of text takes a
     /// few frames to fill in.
     static constexpr int LettersEachFrame = 6;

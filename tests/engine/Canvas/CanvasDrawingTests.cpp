@@ -211,9 +211,9 @@ TEST_F(CanvasDrawing, LargePicturesFillInOverAFewFramesThoughEachFrameDrawsOneOf
     {
         atlas.NextFrame();
         for (const Sprite& sprite : sprites)
-            atlas.Find(sprite, 500);
+            atlas.Find(sprite, 250);
     };
-    constexpr int EachFrame = CanvasAtlas::PixelsEachFrame / (512 * 512);
+    constexpr int EachFrame = CanvasAtlas::PixelsEachFrame / (256 * 256);
     static_assert(EachFrame > 1 && EachFrame < 5);
     findAll();
     EXPECT_EQ(drawn, EachFrame);

@@ -120,7 +120,7 @@ TEST_P(Screens, Every)
     for (const Language& language : languages.LanguagesList())
         if (language.Code == std::get<1>(GetParam()))
             languages.SetCurrentLanguage(language);
-    studio.Frames(20);
+    studio.Frames(8);
     Shoot("loading", 0);
     studio.Start();
     TakeControl(studio);
