@@ -8,7 +8,6 @@
 #include "framework/Scenes/ISceneLoader.h"
 #include "framework/UI/LoadingView.h"
 #include "framework/UI/UIRoot.h"
-#include "game/Bootstrap/ConsentFlow.h"
 
 namespace Tamberlo
 {
@@ -35,8 +34,6 @@ Routine GameLoader::StartUp()
     co_await InitializeCloud();
     co_await InitializeGameConfiguration();
     co_await InitializeCameras();
-    // The player reads the consent form while the rest loads behind it, and the ads wait for the answer.
-    Get<ConsentFlow>().InitializeGdprPolicies();
     co_await InitializeSkins();
     co_await ApplyDebugOverrides();
     co_await InitializeDailyBonuses();

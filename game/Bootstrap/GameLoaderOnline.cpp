@@ -38,7 +38,8 @@ Routine GameLoader::InitializeCloud()
 
 Routine GameLoader::InitializeAds()
 {
-    const ConsentFlow& consent = Get<ConsentFlow>();
+    ConsentFlow& consent = Get<ConsentFlow>();
+    consent.InitializeGdprPolicies();
     while (!consent.UserConsent().has_value())
         co_await NextFrame();
     Get<IAnalyticService>().SendDesignEvent("Initialization GPDR", "Accepted");
