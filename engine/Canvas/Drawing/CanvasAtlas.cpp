@@ -54,6 +54,9 @@ void Premultiply(const Pixel* pixels, int count, std::uint8_t* bytes)
     }
 }
 
+/// What a letter that has no place yet is drawn with: nothing.
+const CanvasAtlas::Glyph UnplacedGlyph{};
+
 } // namespace
 
 CanvasAtlas::CanvasAtlas(SpriteDrawer drawSprite)
@@ -65,14 +68,13 @@ CanvasAtlas::CanvasAtlas(SpriteDrawer drawSprite)
 
 const CanvasAtlas::Glyph& CanvasAtlas::Find(const Font& font, char32_t letter)
 {
-    static const Glyph Unplaced{};
     const auto known = _glyphs.find({&font, letter});
     if (known != _glyphs.end() || _full)
-        return known != _glyphs.end() ? known->second : Unplaced;
+        return known != _glyphs.end() ? known->second : UnplacedGlyph;
     if (_lettersLeft == 0)
     {
         ++_waiting;
-        return Unplaced;
+        return UnplacedGlyph;
     }
     ++_drawn;
     --_lettersLeft;
@@ -101,8 +103,7 @@ const Area& CanvasAtlas::Find(const Sprite& sprite, float pixels)
 
 bool CanvasAtlas::HasLetter(const Font& font, char32_t letter)
 {
-    Find(font, letter);
-    return _glyphs.contains({&font, letter});
+    return &Find(font, letter) != &UnplacedGlyph;
 }
 
 bool CanvasAtlas::Prepare(const Font& font, char32_t letter)
