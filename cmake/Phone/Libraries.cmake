@@ -24,9 +24,11 @@ list(TRANSFORM sdl_folders REPLACE ".+" "src/\\0/*.c")
 add_source_library(sdl libsdl2 FILES ${sdl_folders} INCLUDE include)
 add_source_library(sdl-image libsdl2-image FILES IMG*.c INCLUDE . LINK sdl
     DEFINE LOAD_SVG SDL_IMAGE_SAVE_PNG=0 SDL_IMAGE_SAVE_JPG=0)
-# The screens' pictures are drawn from SVG as they are first shown, a few million pixels for a large one, which code
-# made for size draws far slower.
-target_compile_options(sdl-image PRIVATE -O2)
+# Code made for size calls even the smallest helpers rather than writing them in place, which costs a loop that runs
+# for every pixel or every body several times over.
+set(made_for_speed -O2 -finline-functions)
+# The screens' pictures are drawn from SVG as they are first shown, a few million pixels for a large one.
+target_compile_options(sdl-image PRIVATE ${made_for_speed})
 add_source_library(sdl-mixer libsdl2-mixer FILES src/*.c src/codecs/load_*.c INCLUDE include src src/codecs LINK sdl)
 
 set(freetype_files base/ftbase base/ftbbox base/ftbitmap base/ftdebug base/ftglyph base/ftinit base/ftmm base/ftstroke
@@ -38,7 +40,7 @@ add_source_library(freetype freetype INCLUDE include
 add_source_library(sdl-ttf libsdl2-ttf FILES SDL_ttf.c INCLUDE . LINK sdl freetype)
 
 add_source_library(bullet bullet FILES src/bt*All.cpp INCLUDE src)
-target_compile_options(bullet PRIVATE -O2 -fno-exceptions)
+target_compile_options(bullet PRIVATE ${made_for_speed} -fno-exceptions)
 add_source_library(fmt fmtlib FILES src/format.cc INCLUDE include)
 add_library(fmt::fmt ALIAS fmt)
 

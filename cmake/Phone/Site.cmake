@@ -11,6 +11,11 @@ target_link_options(tamberlo PRIVATE
     # The renderer keeps to WebGL 2 itself, and turning every extension on costs a phone a tenth of a second.
     -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0)
 set_target_properties(tamberlo PROPERTIES LINK_DEPENDS ${BROWSER}/Page.js)
+# The game is made for size, but for the code that goes through every pixel of a picture or every character of a file,
+# which a phone runs while its first visit loads, and which runs far faster made for speed.
+set_source_files_properties(engine/Canvas/Drawing/CanvasAtlas.cpp engine/Canvas/Typography/DistanceField.cpp
+    engine/Core/Fields.cpp engine/Core/Json.cpp engine/Device/Picture.cpp
+    DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTIES COMPILE_OPTIONS "${made_for_speed}" SKIP_PRECOMPILE_HEADERS ON)
 
 file(GLOB page CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/page/*)
 set(pictures ${PROJECT_SOURCE_DIR}/assets/UI/Icon.svg ${PROJECT_SOURCE_DIR}/assets/UI/Logo.svg)
