@@ -84,7 +84,7 @@ struct Application::Systems
     Log log{settings.logSink};
     Time time;
     Random random{settings.seed};
-    Assets assets{settings.assetsFolder, settings.arrivingAssets};
+    Assets assets{settings.assetsFolder, settings.arrivingAssets, AssetPack(std::move(settings.assetPack))};
     Input input{assets.Read<InputSettings>("Settings/Input")};
     Device device{settings.device};
     Preferences preferences{*settings.storage, log};

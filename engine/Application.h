@@ -28,6 +28,9 @@ struct ApplicationSettings
     std::filesystem::path assetsFolder;
     /// Files of that folder that are still on their way, such as "Sounds/Music.wav".
     std::vector<std::string> arrivingAssets;
+    /// The files that the game starts on, as a page downloads them, read where they lie; the folder then holds only
+    /// the arriving ones. Empty where the folder holds them all.
+    std::string assetPack;
     /// These three must be given.
     IStorage* storage = nullptr;
     IWebClient* web = nullptr;

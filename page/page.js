@@ -96,8 +96,8 @@ function checked(response) {
 }
 
 /**
- * One bar for every byte that the game starts on, as it comes and as it is unpacked, and then for each step of its
- * start, which the game tells. Once the bytes are all in, it shimmers while the game starts.
+ * One bar for every byte that the game starts on, as it comes, and then for each step of its start, which the game
+ * tells. Once the bytes are all in, it shimmers while the game starts.
  */
 class Bar {
     /** Of the bar's length: the steps of the start take the rest. */
@@ -131,18 +131,17 @@ class Bar {
     }
 }
 
-/** Milliseconds of writing files between two frames, so that the bar goes on while a slow phone writes a thousand. */
+/** Milliseconds of writing files between two frames, so that the game goes on while a slow phone writes them. */
 const unpackingSlice = 30;
 
 /**
  * Writes what the build packed, a little-endian length, an index of [path, size] as JSON, then the files one after
- * another, a slice of them to each frame, and tells `onWritten` the bytes of each slice.
+ * another, a slice of them to each frame.
  */
-async function unpack(pack, folder, onWritten = () => {}) {
+async function unpack(pack, folder) {
     const indexSize = new DataView(pack).getUint32(0, true);
     const index = JSON.parse(new TextDecoder().decode(new Uint8Array(pack, 4, indexSize)));
     let offset = 4 + indexSize;
-    let sliceStart = 0;
     // Making a folder that is there already costs a slow phone the time that writing a file does.
     const folders = new Set();
     for (let next = 0, sliceEnd = performance.now() + unpackingSlice; next < index.length; ) {
@@ -154,12 +153,9 @@ async function unpack(pack, folder, onWritten = () => {}) {
         FS.writeFile(file, new Uint8Array(pack, offset, size), { canOwn: true });
         offset += size;
         if (performance.now() < sliceEnd || next === index.length) continue;
-        onWritten(offset - sliceStart);
-        sliceStart = offset;
         await new Promise(requestAnimationFrame);
         sliceEnd = performance.now() + unpackingSlice;
     }
-    onWritten(offset - sliceStart);
 }
 
 /** Compiles the program as its bytes come in, where the server says what they are. */
@@ -208,8 +204,7 @@ function whenSoundsAreWanted(page) {
 async function launch(page) {
     if (!(await holdSaves())) return page.stop('running');
     const { program, script, assets, sounds } = JSON.parse(element('downloads').textContent);
-    // The assets count twice: as they come, and as they are unpacked.
-    const bar = (page.bar = new Bar(program.size + script.size + 2 * assets.size));
+    const bar = (page.bar = new Bar(program.size + script.size + assets.size));
     const compiled = fetch(program.name).then((response) => compile(response, bar));
     const code = fetch(script.name).then((response) => bar.read(response));
     const pack = fetch(assets.name).then((response) => bar.read(response)).then((blob) => blob.arrayBuffer());
@@ -231,11 +226,14 @@ async function launch(page) {
             .catch((error) => downloaded.then(() => Module.onAbort(error), () => {}));
         return {};
     };
-    // The files are written once the program has its memory, which may well be before the last of them has come.
+    // The game reads the files that it starts on from their pack, where they lie, rather than have a slow phone write
+    // each of them out first.
     Module.preRun = [() => {
         addRunDependency('assets');
-        pack.then((bytes) => unpack(bytes, '/assets', (written) => bar.advance(written)))
-            .then(() => removeRunDependency('assets'), (error) => downloaded.then(() => Module.onAbort(error), () => {}));
+        pack.then((bytes) => {
+            Module.assetPack = bytes;
+            removeRunDependency('assets');
+        }, (error) => downloaded.then(() => Module.onAbort(error), () => {}));
     }];
     // The script is small and comes first, so it is ready to go while the program is still on its way. A failed
     // download has been told above.

@@ -9,8 +9,8 @@ namespace Engine
 {
 namespace fs = std::filesystem;
 
-Assets::Assets(fs::path folder, std::vector<std::string> arrivingFiles)
-    : _folder(std::move(folder)), _arrivingFiles(arrivingFiles.begin(), arrivingFiles.end())
+Assets::Assets(fs::path folder, std::vector<std::string> arrivingFiles, AssetPack pack)
+    : _folder(std::move(folder)), _arrivingFiles(arrivingFiles.begin(), arrivingFiles.end()), _pack(std::move(pack))
 {
     if (!Exists("Theme", ".json"))
         return;
@@ -33,6 +33,15 @@ bool Assets::IsArriving(std::string_view path, std::string_view extension) const
 
 bool Assets::IsPresent(std::string_view path, std::string_view extension) const
 {
+    if (!_pack.IsEmpty())
+    {
+        const std::string name = std::string(path).append(extension);
+        if (_pack.Find(name))
+            return true;
+        // Beside a pack the folder holds only the files that arrive later.
+        if (!_arrivingFiles.contains(name))
+            return false;
+    }
     const auto file = Locate(path, extension);
     std::error_code ignored;
     return file && fs::is_regular_file(*file, ignored);
@@ -40,14 +49,33 @@ bool Assets::IsPresent(std::string_view path, std::string_view extension) const
 
 std::string Assets::ReadFile(std::string_view path, std::string_view extension) const
 {
-    if (IsArriving(path, extension))
-        throw ContentError(fmt::format("{}{}: has not come yet", path, extension));
-    if (!IsPresent(path, extension))
-        throw ContentError(fmt::format("{}{}: there is no such file", path, extension));
-    const fs::path file = *Locate(path, extension);
-    std::string bytes(static_cast<std::size_t>(fs::file_size(file)), '\0');
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+    if (const auto packed = _pack.Find(std::string(path).append(extension)))
+        return std::string(*packed);
+    // The file is opened straight away, and asked after only when that fails: in a browser every question to the
+    // file system is a trip out of the program, which a loading phone makes hundreds of times.
+    const auto file = Locate(path, extension);
+    std::ifstream stream;
+    if (file)
+        stream.open(*file, std::ios::binary | std::ios::ate);
+    std::string bytes;
+    if (stream)
+    {
+        const std::streamoff size = stream.tellg();
+        if (size >= 0)
+        {
+            bytes.resize(static_cast<std::size_t>(size));
+            stream.seekg(0);
+            stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+    }
+    if (!stream || stream.gcount() != static_cast<std::streamsize>(bytes.size()))
+    {
+        if (IsArriving(path, extension))
+            throw ContentError(fmt::format("{}{}: has not come yet", path, extension));
+        if (!IsPresent(path, extension))
+            throw ContentError(fmt::format("{}{}: there is no such file", path, extension));
         throw ContentError(fmt::format("{}{}: cannot be read", path, extension));
+    }
     return bytes;
 }
 
@@ -72,15 +100,23 @@ std::vector<std::string> Assets::List(std::string_view folder, std::string_view 
     const auto start = folder.empty() ? _folder : Locate(folder, "");
     if (!start)
         return paths;
+    for (const std::string_view file : _pack.List(folder, deep))
+        if (const fs::path name(file); name.extension() == extension)
+            paths.push_back(fs::path(name).replace_extension().generic_string());
+    // Beside a pack the folder is worth looking into only for the files that arrive later.
+    const std::string prefix = folder.empty() ? std::string() : std::string(folder) + '/';
+    const auto arrivesThere = [&](const std::string& file) { return file.starts_with(prefix); };
     std::error_code missing;
-    for (fs::recursive_directory_iterator entry(*start, missing), end; entry != end; ++entry)
-    {
-        if (!deep)
-            entry.disable_recursion_pending();
-        if (entry->is_regular_file() && entry->path().extension() == extension)
-            paths.push_back(entry->path().lexically_relative(_folder).replace_extension().generic_string());
-    }
+    if (_pack.IsEmpty() || std::any_of(_arrivingFiles.begin(), _arrivingFiles.end(), arrivesThere))
+        for (fs::recursive_directory_iterator entry(*start, missing), end; entry != end; ++entry)
+        {
+            if (!deep)
+                entry.disable_recursion_pending();
+            if (entry->is_regular_file() && entry->path().extension() == extension)
+                paths.push_back(entry->path().lexically_relative(_folder).replace_extension().generic_string());
+        }
     std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
     return paths;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Assets/Asset.h"
+#include "engine/Assets/AssetPack.h"
 #include "engine/Core/Fields.h"
 #include "engine/Core/TypeId.h"
 
@@ -22,11 +23,14 @@ namespace Engine
 ///
 /// Some files may still be on their way when the game starts, such as the sounds of a page that is downloading them.
 /// Such a file exists already, but only a type that can wait for it loads it meanwhile; see `IsArriving`.
+///
+/// The files may come in a pack instead, as a page downloads them, and are then read where they lie in memory. The
+/// folder then holds only the files that arrive later.
 class Assets
 {
 public:
     /// `arrivingFiles` are paths with their extension, such as "Sounds/Music.wav".
-    explicit Assets(std::filesystem::path folder, std::vector<std::string> arrivingFiles = {});
+    explicit Assets(std::filesystem::path folder, std::vector<std::string> arrivingFiles = {}, AssetPack pack = {});
     ~Assets();
 
     /// The asset at the path, read on first use; none when there is no such file.
@@ -157,6 +161,7 @@ private:
 
     std::filesystem::path _folder;
     std::set<std::string, std::less<>> _arrivingFiles;
+    AssetPack _pack;
     Json _theme;
     std::unordered_map<TypeId, std::map<std::string, Entry, std::less<>>> _entries;
     // A template's text never moves, so a record written inside one is recognised by its address.

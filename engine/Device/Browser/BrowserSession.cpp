@@ -31,12 +31,20 @@ std::vector<std::string> ArrivingAssets()
     return FromJson<std::vector<std::string>>(Json::Parse(*TakeText(PageArrivingFiles())), {.file = "the page"});
 }
 
+std::string TakeAssetPack()
+{
+    std::size_t size = 0;
+    const std::unique_ptr<char, void (*)(void*)> bytes(PageTakeAssets(&size), std::free);
+    return std::string(bytes.get(), size);
+}
+
 } // namespace
 
 BrowserSession::BrowserSession(std::unique_ptr<Window> window)
     : _window(std::move(window)),
       _application({.assetsFolder = "/assets",
                     .arrivingAssets = ArrivingAssets(),
+                    .assetPack = TakeAssetPack(),
                     .storage = &_storage,
                     .web = &_web,
                     .calendar = &_calendar,

@@ -17,6 +17,8 @@ extern "C"
     /// The asset files that are still downloading as the game starts, as a JSON array of paths such as
     /// "Sounds/Music.wav".
     char* PageArrivingFiles();
+    /// The pack of the files that the game starts on, which the page gives only once; see `AssetPack`.
+    char* PageTakeAssets(std::size_t* size);
 
     /// Tells the page that `done` of the start's `steps` are done, the last of which are the game's first frames, and
     /// a share of a step counts the pictures of its first screen that it has drawn.

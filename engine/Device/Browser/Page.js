@@ -72,6 +72,16 @@ mergeInto(LibraryManager.library, {
         return allocateUTF8(JSON.stringify(Module.arrivingFiles || []));
     },
 
+    PageTakeAssets__deps: ['malloc'],
+    PageTakeAssets: function (size) {
+        const pack = new Uint8Array(Module.assetPack);
+        Module.assetPack = null;
+        const address = _malloc(pack.length);
+        HEAPU8.set(pack, address);
+        HEAPU32[size >> 2] = pack.length;
+        return address;
+    },
+
     PageStarting: function (done, steps) {
         Module.page.starting(done / steps);
     },

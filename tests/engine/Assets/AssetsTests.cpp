@@ -37,6 +37,25 @@ struct Crate
     }
 };
 
+/// The files one after another behind their index, as the page's build packs them.
+std::string Pack(const std::vector<std::pair<std::string, std::string>>& files, std::string index = "")
+{
+    if (index.empty())
+    {
+        Json::Array entries;
+        for (const auto& [path, bytes] : files)
+            entries.push_back(Json(Json::Array{Json(path), Json(static_cast<std::int64_t>(bytes.size()))}));
+        index = Json(std::move(entries)).Dump();
+    }
+    std::string pack;
+    for (int byte = 0; byte < 4; ++byte)
+        pack += static_cast<char>(index.size() >> (8 * byte) & 0xff);
+    pack += index;
+    for (const auto& file : files)
+        pack += file.second;
+    return pack;
+}
+
 } // namespace
 
 TEST(Assets, ARecordReadsBackAsItWasWritten)
@@ -115,6 +134,44 @@ TEST(Assets, AFileOnItsWayIsThereButCannotBeReadBeforeItComes)
     folder.Write("Late.json", R"({"count": 3})");
     EXPECT_FALSE(assets.IsArriving("Late", ".json"));
     EXPECT_EQ(assets.Load<Crate>("Late")->count, 3);
+}
+
+TEST(Assets, APackHoldsTheFilesAndTheFolderOnlyThoseThatArriveLater)
+{
+    const Testing::TemporaryFolder folder;
+    folder.Write("Stray.json", R"({"count": 9})");
+    Assets assets(folder.Path(), {"Boxes/Late.json"},
+                  AssetPack(Pack({{"Boxes/Big.json", R"({"count": 2, "contents": ["Boxes/Deep/Small"]})"},
+                                  {"Boxes/Deep/Small.json", R"({"count": 1})"},
+                                  {"Boxes/Note.txt", "not a crate"},
+                                  {"Boxes.json", "{}"}})));
+
+    EXPECT_EQ(assets.Load<Crate>("Boxes/Big")->contents[0]->count, 1);
+    EXPECT_EQ(assets.List("Boxes", ".json"), (std::vector<std::string>{"Boxes/Big"}));
+    EXPECT_EQ(assets.List("Boxes", ".json", true), (std::vector<std::string>{"Boxes/Big", "Boxes/Deep/Small"}));
+    EXPECT_EQ(assets.ReadFile("Boxes/Note", ".txt"), "not a crate");
+    EXPECT_FALSE(assets.Find<Crate>("Stray"));
+    EXPECT_FALSE(assets.Find<Crate>("Boxes/Deep"));
+
+    EXPECT_THAT([&] { assets.Find<Crate>("Boxes/Late"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("has not come yet")));
+    folder.Write("Boxes/Late.json", R"({"count": 3})");
+    EXPECT_EQ(assets.Load<Crate>("Boxes/Late")->count, 3);
+    EXPECT_EQ(assets.List("Boxes", ".json"), (std::vector<std::string>{"Boxes/Big", "Boxes/Late"}));
+}
+
+TEST(Assets, ABrokenPackIsToldAsOne)
+{
+    const std::string whole = Pack({{"A.json", "{}"}});
+    for (const auto& [bytes, message] : std::vector<std::pair<std::string, std::string>>{
+             {"ab", "before its index"},
+             {whole.substr(0, 10), "in its index"},
+             {Pack({}, "[[\"A.json\""), "index"},
+             {Pack({}, R"({"A.json": 2})"), "no list"},
+             {Pack({}, R"([["A.json", -2]])"), "where a path and a size belong"},
+             {whole.substr(0, whole.size() - 1), "cut short in A.json"}})
+        EXPECT_THAT([&] { AssetPack{bytes}; }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(message)))
+            << message;
 }
 
 } // namespace Engine
