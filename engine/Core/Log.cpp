@@ -10,13 +10,19 @@ namespace
 void WriteToConsole(LogLevel level, std::string_view message)
 {
     std::FILE* stream = level == LogLevel::Info ? stdout : stderr;
-    const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-    std::fprintf(stream, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
+    const std::string_view prefix = Log::Prefix(level);
+    std::fprintf(stream, "%.*s%.*s\n", static_cast<int>(prefix.size()), prefix.data(), static_cast<int>(message.size()),
+                 message.data());
     std::fflush(stream);
 }
 
 } // namespace
 
 Log::Log(Sink sink) : _sink(sink ? std::move(sink) : WriteToConsole) {}
+
+std::string_view Log::Prefix(LogLevel level)
+{
+    return level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
+}
 
 } // namespace Engine

@@ -21,6 +21,9 @@ public:
 
     explicit Log(Sink sink = {});
 
+    /// What a console line of the level begins with.
+    static std::string_view Prefix(LogLevel level);
+
     void Info(std::string_view message) const { _sink(LogLevel::Info, message); }
     void Warning(std::string_view message) const { _sink(LogLevel::Warning, message); }
     void Error(std::string_view message) const { _sink(LogLevel::Error, message); }

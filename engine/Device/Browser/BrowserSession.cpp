@@ -2,12 +2,15 @@
 
 #include "engine/Audio/Audio.h"
 #include "engine/Core/Fields.h"
+#include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
 #include "engine/Device/Browser/Inspection.h"
 #include "engine/Device/Browser/Page.h"
 #include "engine/Device/Input.h"
 #include "engine/Device/Preferences.h"
 #include "engine/Scene/World.h"
+
+#include <emscripten/console.h>
 
 #include <random>
 
@@ -31,6 +34,16 @@ std::vector<std::string> ArrivingAssets()
     return FromJson<std::vector<std::string>>(Json::Parse(*TakeText(PageArrivingFiles())), {.file = "the page"});
 }
 
+/// A line at a time: through the standard streams every character would make its own trip into the page's script.
+void WriteToPage(LogLevel level, std::string_view message)
+{
+    const std::string line = std::string(Log::Prefix(level)).append(message);
+    if (level == LogLevel::Info)
+        _emscripten_out(line.c_str());
+    else
+        _emscripten_err(line.c_str());
+}
+
 std::string TakeAssetPack()
 {
     std::size_t size = 0;
@@ -52,7 +65,8 @@ BrowserSession::BrowserSession(std::unique_ptr<Window> window)
                     .audible = true,
                     .opensSoundLater = true,
                     .window = _window.get(),
-                    .seed = std::random_device()()}),
+                    .seed = std::random_device()(),
+                    .logSink = WriteToPage}),
       _events(*_window, _application.Get<Input>(), _application.Get<Device>())
 {
 }
