@@ -51,31 +51,15 @@ std::string Assets::ReadFile(std::string_view path, std::string_view extension) 
 {
     if (const auto packed = _pack.Find(std::string(path).append(extension)))
         return std::string(*packed);
-    // The file is opened straight away, and asked after only when that fails: in a browser every question to the
-    // file system is a trip out of the program, which a loading phone makes hundreds of times.
-    const auto file = Locate(path, extension);
-    std::ifstream stream;
-    if (file)
-        stream.open(*file, std::ios::binary | std::ios::ate);
-    std::string bytes;
-    if (stream)
-    {
-        const std::streamoff size = stream.tellg();
-        if (size >= 0)
-        {
-            bytes.resize(static_cast<std::size_t>(size));
-            stream.seekg(0);
-            stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        }
-    }
-    if (!stream || stream.gcount() != static_cast<std::streamsize>(bytes.size()))
-    {
-        if (IsArriving(path, extension))
-            throw ContentError(fmt::format("{}{}: has not come yet", path, extension));
-        if (!IsPresent(path, extension))
-            throw ContentError(fmt::format("{}{}: there is no such file", path, extension));
+    if (IsArriving(path, extension))
+        throw ContentError(fmt::format("{}{}: has not come yet", path, extension));
+    if (!IsPresent(path, extension))
+        throw ContentError(fmt::format("{}{}: there is no such file", path, extension));
+    std::ifstream stream(*Locate(path, extension), std::ios::binary | std::ios::ate);
+    const std::streamoff size = stream ? std::streamoff(stream.tellg()) : -1;
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)), '\0');
+    if (size < 0 || !stream.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
         throw ContentError(fmt::format("{}{}: cannot be read", path, extension));
-    }
     return bytes;
 }
 

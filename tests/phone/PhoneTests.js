@@ -110,13 +110,26 @@ test('a desktop browser plays with mouse and keyboard, and stands still while it
 });
 
 test('remote values are fetched and followed, and analytics are posted', async (t) => {
-    const prepare = () => addEventListener('DOMContentLoaded', () => {
-        const file = '/assets/Settings/Build.json';
-        Module.onRuntimeInitialized = () => FS.writeFile(file, JSON.stringify({
-            ...JSON.parse(FS.readFile(file, { encoding: 'utf8' })),
+    // The build's settings get the test's addresses in the pack that the game starts on: a little-endian length, the
+    // index [[path, size], ...] as JSON, and the files one after another.
+    const prepare = () => addEventListener('DOMContentLoaded', () => Module.onRuntimeInitialized = () => {
+        const pack = new Uint8Array(Module.assetPack);
+        const indexSize = new DataView(pack.buffer).getUint32(0, true);
+        let offset = 4 + indexSize;
+        const files = JSON.parse(new TextDecoder().decode(pack.subarray(4, offset)))
+            .map(([path, size]) => [path, pack.subarray(offset, (offset += size))]);
+        const settings = files.find(([path]) => path === 'Settings/Build.json');
+        settings[1] = new TextEncoder().encode(JSON.stringify({
+            ...JSON.parse(new TextDecoder().decode(settings[1])),
             remoteConfigUrl: 'https://game.test/values',
             jsonAnalyticsUrl: 'https://game.test/events',
         }));
+        const index = new TextEncoder().encode(JSON.stringify(files.map(([path, bytes]) => [path, bytes.length])));
+        const parts = [new Uint8Array(4), index, ...files.map(([, bytes]) => bytes)];
+        new DataView(parts[0].buffer).setUint32(0, index.length, true);
+        const repacked = new Uint8Array(parts.reduce((size, part) => size + part.length, 0));
+        parts.reduce((at, part) => (repacked.set(part, at), at + part.length), 0);
+        Module.assetPack = repacked.buffer;
     });
     const values = { CLOUD_ENABLED: true, ADS_CONFIGURATION: 'https://game.test/document' };
     const phone = await Phone.open(t, { prepare, answers: { '/values': values } });

@@ -119,6 +119,11 @@ TEST(Assets, NoPathLeadsOutOfTheFolder)
          {std::string("../Secret"), std::string("Inner/../../Secret"), (folder.Path() / "Secret").string()})
         EXPECT_FALSE(assets.Find<Crate>(path)) << path;
     EXPECT_TRUE(assets.LoadAll<Crate>("..").empty());
+
+    folder.Write("assets/Folder.json/Inside.json", "{}");
+    EXPECT_FALSE(assets.Find<Crate>("Folder"));
+    EXPECT_THAT([&] { assets.ReadFile("Folder", ".json"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("Folder.json: there is no such file")));
 }
 
 TEST(Assets, AFileOnItsWayIsThereButCannotBeReadBeforeItComes)
