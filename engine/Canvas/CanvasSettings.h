@@ -18,7 +18,8 @@ struct Sprite;
 struct CanvasSettings
 {
     Asset<Font> font;
-    /// Drawn ahead, a few in each of the first frames, so that no screen has to wait for them.
+    /// Drawn ahead, a few in each of the first frames, so that no screen has to wait for them: the most used first, as
+    /// the first screen with words may come before they all are.
     std::u32string commonLetters;
     /// What `<sprite name="...">` can name in a text.
     std::map<std::string, Asset<Sprite>, std::less<>> inlineSprites;
