@@ -31,10 +31,10 @@ class Phone {
     /**
      * Opens the page for the length of a test. `prepare` runs in it before its own scripts, and `answers` holds the
      * JSON that https://game.test gives for each path. `beforeOpening` gets the phone before the page is opened, to set
-     * up what DevTools should emulate or watch.
+     * up what DevTools should emulate or watch. A `content` of HTML is shown in place of the game.
      */
-    static async open(test, { prepare, answers = {}, beforeOpening, ...device } = {}) {
-        const address = await serve(test);
+    static async open(test, { prepare, answers = {}, beforeOpening, content, ...device } = {}) {
+        const address = content === undefined && await serve(test);
         const browser = await chromium.launch({
             executablePath: execSync('command -v chromium').toString().trim(),
             args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'],
@@ -55,7 +55,7 @@ class Phone {
         });
         if (prepare) await page.addInitScript(prepare);
         await beforeOpening?.(phone);
-        await page.goto(address);
+        await (address ? page.goto(address) : page.setContent(content));
         return phone;
     }
 

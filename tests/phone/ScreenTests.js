@@ -80,6 +80,36 @@ async function frameTime(phone) {
     return { median, work: thread && work.reduce((sum, event) => sum + event.dur, 0) / 1000 / timedFrames };
 }
 
+/** A page whose canvas fills it at its full density and is cleared and covered once a frame, as the game's is at least. */
+const emptyCanvas = `<!doctype html><meta name="viewport" content="width=device-width">
+<style>body { margin: 0; overflow: hidden } canvas { display: block; width: 100vw; height: 100vh }</style>
+<canvas></canvas><script>
+    const canvas = document.querySelector('canvas');
+    canvas.width = Math.round(innerWidth * devicePixelRatio);
+    canvas.height = Math.round(innerHeight * devicePixelRatio);
+    const gl = canvas.getContext('webgl2', { alpha: false, antialias: false });
+    const shader = (kind, source) => {
+        const made = gl.createShader(kind);
+        gl.shaderSource(made, '#version 300 es\\n' + source);
+        gl.compileShader(made);
+        return made;
+    };
+    const program = gl.createProgram();
+    gl.attachShader(program, shader(gl.VERTEX_SHADER,
+        'void main() { gl_Position = vec4(gl_VertexID == 1 ? 3 : -1, gl_VertexID == 2 ? 3 : -1, 0, 1); }'));
+    gl.attachShader(program, shader(gl.FRAGMENT_SHADER,
+        'precision mediump float; uniform float t; out vec4 o; void main() { o = vec4(fract(gl_FragCoord.xy / 97.0 + t), 0.5, 1); }'));
+    gl.linkProgram(program);
+    gl.useProgram(program);
+    const frame = (time) => {
+        gl.clear(gl.COLOR_BUFFER_BIT);
+        gl.uniform1f(gl.getUniformLocation(program, 't'), time / 1000);
+        gl.drawArrays(gl.TRIANGLES, 0, 3);
+        requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+</script>`;
+
 async function reachHub(phone) {
     await phone.tap('Accept');
     await phone.tap('Skip Cutscene');
@@ -100,6 +130,16 @@ test('the hub at the full density of a phone costs about what it costs at one pi
         `${(times[3].median / times[1].median).toFixed(2)} times`);
     const work = (ratio) => (times[ratio].work === undefined ? 'unknown' : `${times[ratio].work.toFixed(1)} ms`);
     t.diagnostic(`graphics work for a hub frame at pixel ratio 3: ${work(3)}, at ratio 1: ${work(1)}`);
+
+    // What the browser itself spends on a page of each density, before the game draws anything.
+    const empty = {};
+    for (const deviceScaleFactor of [3, 1]) {
+        const phone = await Phone.open(t, { viewport: { width: 390, height: 844 }, deviceScaleFactor, content: emptyCanvas });
+        empty[deviceScaleFactor] = await frameTime(phone);
+        await phone.page.close();
+    }
+    const emptyWork = (ratio) => (empty[ratio].work === undefined ? 'unknown' : `${empty[ratio].work.toFixed(1)} ms`);
+    t.diagnostic(`graphics work for a frame of an empty canvas at pixel ratio 3: ${emptyWork(3)}, at ratio 1: ${emptyWork(1)}`);
 });
 
 for (const [shape, viewport] of [['upright', { width: 390, height: 844 }], ['across', { width: 844, height: 390 }]]) {
