@@ -110,6 +110,22 @@ const emptyCanvas = `<!doctype html><meta name="viewport" content="width=device-
     requestAnimationFrame(frame);
 </script>`;
 
+/** The frame times of a page opened at pixel ratio 3 and then 1, once `reach` is done: one page after the other, so that
+ * neither draws while the other is timed. */
+async function timeAtEachRatio(t, reach, options = {}) {
+    const times = {};
+    for (const deviceScaleFactor of [3, 1]) {
+        const phone = await Phone.open(t, { viewport: { width: 390, height: 844 }, deviceScaleFactor, ...options });
+        await reach(phone);
+        times[deviceScaleFactor] = await frameTime(phone);
+        await phone.page.close();
+    }
+    return times;
+}
+
+/** A browser that names its threads otherwise leaves the work unknown. */
+const work = (time) => (time.work === undefined ? 'unknown' : `${time.work.toFixed(1)} ms`);
+
 async function reachHub(phone) {
     await phone.tap('Accept');
     await phone.tap('Skip Cutscene');
@@ -118,28 +134,13 @@ async function reachHub(phone) {
 }
 
 test('the hub at the full density of a phone costs about what it costs at one pixel a point', async (t) => {
-    const times = {};
-    // One page after the other, so that neither draws while the other is timed.
-    for (const deviceScaleFactor of [3, 1]) {
-        const phone = await Phone.open(t, { viewport: { width: 390, height: 844 }, deviceScaleFactor });
-        await reachHub(phone);
-        times[deviceScaleFactor] = await frameTime(phone);
-        await phone.page.close();
-    }
+    const times = await timeAtEachRatio(t, reachHub);
     t.diagnostic(`hub frame at pixel ratio 3: ${times[3].median.toFixed(1)} ms, at ratio 1: ${times[1].median.toFixed(1)} ms, ` +
         `${(times[3].median / times[1].median).toFixed(2)} times`);
-    const work = (ratio) => (times[ratio].work === undefined ? 'unknown' : `${times[ratio].work.toFixed(1)} ms`);
-    t.diagnostic(`graphics work for a hub frame at pixel ratio 3: ${work(3)}, at ratio 1: ${work(1)}`);
-
+    t.diagnostic(`graphics work for a hub frame at pixel ratio 3: ${work(times[3])}, at ratio 1: ${work(times[1])}`);
     // What the browser itself spends on a page of each density, before the game draws anything.
-    const empty = {};
-    for (const deviceScaleFactor of [3, 1]) {
-        const phone = await Phone.open(t, { viewport: { width: 390, height: 844 }, deviceScaleFactor, content: emptyCanvas });
-        empty[deviceScaleFactor] = await frameTime(phone);
-        await phone.page.close();
-    }
-    const emptyWork = (ratio) => (empty[ratio].work === undefined ? 'unknown' : `${empty[ratio].work.toFixed(1)} ms`);
-    t.diagnostic(`graphics work for a frame of an empty canvas at pixel ratio 3: ${emptyWork(3)}, at ratio 1: ${emptyWork(1)}`);
+    const empty = await timeAtEachRatio(t, async () => {}, { content: emptyCanvas });
+    t.diagnostic(`graphics work for a frame of an empty canvas at pixel ratio 3: ${work(empty[3])}, at ratio 1: ${work(empty[1])}`);
 });
 
 for (const [shape, viewport] of [['upright', { width: 390, height: 844 }], ['across', { width: 844, height: 390 }]]) {
